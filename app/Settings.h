@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace ink {
+
+class Assets;
+struct Options;
+
+/// What differs from one installation to another. Each field is the key of the same name in assets/settings.json, and
+/// is described in docs/settings.md.
+struct Settings {
+    /// The shipped settings, overridden by the file and flags of the command line. Any fault in them is fatal.
+    static Settings Load(const Assets& assets, const Options& options);
+    /// Those of the running game.
+    static Settings& Current();
+    static std::string Version();
+
+    std::string font;
+    /// Empty for the built-in server. Requests go to this text followed by their path.
+    std::string server;
+    std::string crashReporterId;
+    std::string adAppId;
+    std::string adAppKey;
+    std::string adPlacementId;
+    std::string gameChannel;
+    std::string pushChannel;
+    int posterNumber = 0;
+
+    /// Set by --dev alone.
+    bool developerTools = false;
+};
+
+} // namespace ink

@@ -1,0 +1,62 @@
+#include "framework/boot/MyUpdate.h"
+
+#include "framework/common/PathConstant.h"
+#include "platform/base/Strings.h"
+#include "platform/device/Device.h"
+#include "platform/device/Log.h"
+
+namespace ink {
+namespace {
+
+/// Logs a failure and goes on.
+template <class Work> bool Attempt(Work work) {
+    try {
+        work(*TheDevice().files);
+        return true;
+    } catch (const FileError& failure) {
+        Log::Error("{}", failure.what());
+        return false;
+    }
+}
+
+} // namespace
+
+void MyUpdate::Init(std::function<void()> okCallBack) { StartRoutine(CopyFromStreamToPersist(std::move(okCallBack))); }
+
+std::vector<std::string> MyUpdate::ListedPaths(std::string_view list) {
+    std::vector<std::string> paths;
+    for (const std::string& line : Split(ReplaceAll(list, "\r", "\n"), '\n'))
+        if (const std::size_t colon = line.find(':'); colon != std::string::npos)
+            paths.push_back(line.substr(0, colon));
+    return paths;
+}
+
+// The files are small and local, so one frame for the boot screen is all the waiting there is.
+Routine MyUpdate::CopyFromStreamToPersist(std::function<void()> okCallBack) {
+    co_await NextFrame();
+    std::string list;
+    Attempt([&](Files& files) {
+        list = files.Read(PathConstant::GetVersionStreamPath());
+        files.Write(PathConstant::GetVersionPersistentPath(), list);
+    });
+
+    int failures = 0;
+    for (const std::string& path : ListedPaths(list)) {
+        const bool copied = Attempt([&](Files& files) {
+            files.CreateFolders(PathConstant::GetFileInPersistentPath(PathConstant::tableFolder));
+            // A full disk must not leave half a table in place of a whole one.
+            const Path target = PathConstant::GetFileInPersistentPath(path);
+            const Path draft = target.string() + ".new";
+            files.Copy(PathConstant::GetFileInStreamPath(path), draft);
+            files.Rename(draft, target);
+        });
+        failures += copied ? 0 : 1;
+    }
+    if (failures == 0)
+        Log::Info("所有文件加载成功！");
+    else
+        Log::Error("有{}个文件加载失败！", failures);
+    okCallBack();
+}
+
+} // namespace ink

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace ink {
+
+/// What the application around the game does for it.
+class Activity {
+public:
+    virtual ~Activity() = default;
+
+    /// Opens the chat platform's page for joining a group; false when it cannot.
+    virtual bool JoinQQGroup(const std::string& groupKey) = 0;
+};
+
+/// Shows the group's key on a card.
+class LocalActivity : public Activity {
+public:
+    bool JoinQQGroup(const std::string& groupKey) override;
+};
+
+/// Opens web pages. This base class only records them, for runs without a window.
+class UrlOpener {
+public:
+    virtual ~UrlOpener() = default;
+
+    virtual void Open(const std::string& url) { opened.push_back(url); }
+
+    std::vector<std::string> opened;
+};
+
+} // namespace ink

@@ -1,0 +1,59 @@
+#include "platform/device/CrashReporter.h"
+
+#include <array>
+#include <csignal>
+#include <cstring>
+#include <execinfo.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/device/Clock.h"
+#include "platform/device/Log.h"
+
+namespace ink {
+namespace {
+
+// A signal handler may not allocate, so all it needs is prepared here.
+std::string reportFolder;
+std::string reportFile;
+std::string reportHeading;
+
+void WriteText(int descriptor, const char* text) { std::ignore = write(descriptor, text, std::strlen(text)); }
+
+void WriteReport(int signal) {
+    mkdir(reportFolder.c_str(), 0755);
+    const int descriptor = open(reportFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (descriptor >= 0) {
+        std::array<void*, 64> frames{};
+        WriteText(descriptor, reportHeading.c_str());
+        WriteText(descriptor, sigdescr_np(signal));
+        WriteText(descriptor, "\n");
+        backtrace_symbols_fd(frames.data(), backtrace(frames.data(), frames.size()), descriptor);
+        close(descriptor);
+    }
+    std::ignore = std::raise(signal);
+}
+
+} // namespace
+
+void LocalCrashReporter::CatchCrashes() {
+    reportFolder = folder_.string();
+    reportFile = (folder_ / fmt::format("crash-{}.txt", Clock().UnixMilliseconds())).string();
+    reportHeading = fmt::format("application: {}\nsignal: ", appId_);
+
+    // The first backtrace loads a library, which a handler could not do.
+    void* frame = nullptr;
+    backtrace(&frame, 1);
+
+    // An uncaught exception arrives as SIGABRT.
+    struct sigaction action {};
+    action.sa_handler = &WriteReport;
+    action.sa_flags = static_cast<int>(SA_RESETHAND);
+    for (const int signal : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL})
+        sigaction(signal, &action, nullptr);
+    if (debugMode_)
+        Log::Info("crash reports go to {}", reportFolder);
+}
+
+} // namespace ink

@@ -1,0 +1,49 @@
+#include "platform/device/Device.h"
+
+#include "platform/device/LocalVideos.h"
+#include "platform/scene/Runtime.h"
+
+namespace ink {
+namespace {
+
+Path Normalised(const Path& folder) {
+    const Path path = std::filesystem::absolute(folder).lexically_normal();
+    return path.has_filename() ? path : path.parent_path();
+}
+
+void RequireWritable(Files& files, const Path& folder) {
+    try {
+        files.CreateFolders(folder);
+        files.Write(folder / ".probe", "probe");
+        files.Remove(folder / ".probe");
+    } catch (const FileError& failure) {
+        throw FatalError(fmt::format("the data folder {} cannot be written ({})", folder.string(), failure.what()));
+    }
+}
+
+} // namespace
+
+Device::Device(const Path& folder)
+    : dataFolder(Normalised(folder)), files(std::make_unique<DiskFiles>()), speaker(std::make_unique<Speaker>()),
+      videos(std::make_unique<LocalVideos>()), crashReporter(std::make_unique<CrashReporter>()),
+      activity(std::make_unique<LocalActivity>()), urls(std::make_unique<UrlOpener>()),
+      random(std::make_unique<Random>()), mainThread(std::make_shared<MainThreadQueue>()) {
+    RequireWritable(*files, dataFolder);
+    preferences = std::make_unique<Preferences>(*files, dataFolder / "preferences.json");
+}
+
+void Device::Poll() {
+    clock.CountFrame();
+    if (http)
+        http->Poll();
+    Guarded([this] { videos->Poll(); });
+    mainThread->RunPosted();
+}
+
+Device& TheDevice() { return Runtime::Current().GetDevice(); }
+
+int RandomInt(int min, int max) { return TheDevice().random->Int(min, max); }
+
+float RandomFloat(float min, float max) { return TheDevice().random->Float(min, max); }
+
+} // namespace ink

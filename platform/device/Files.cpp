@@ -1,0 +1,110 @@
+#include "platform/device/Files.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace ink {
+namespace {
+
+void Check(const std::error_code& error, const char* action, const Path& path) {
+    if (error)
+        throw FileError(std::string("cannot ") + action + ' ' + path.string() + ": " + error.message());
+}
+
+class OpenFile {
+public:
+    OpenFile(const Path& path, int flags, const char* action)
+        : path_(path), action_(action), descriptor_(open(path.c_str(), flags | O_CLOEXEC, 0644)) {
+        Checked(descriptor_);
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    ~OpenFile() { close(descriptor_); }
+
+    int Descriptor() const { return descriptor_; }
+
+    /// The count that a system call returned; a call that a signal interrupted has moved no bytes.
+    std::size_t Checked(ssize_t result) const {
+        if (result < 0 && errno != EINTR)
+            Check({errno, std::generic_category()}, action_, path_);
+        return result < 0 ? 0 : static_cast<std::size_t>(result);
+    }
+
+private:
+    const Path& path_;
+    const char* action_;
+    int descriptor_;
+};
+
+} // namespace
+
+void Files::Replace(const Path& file, std::string_view bytes) {
+    const Path draft = file.string() + ".new";
+    Write(draft, bytes);
+    Flush(draft);
+    Rename(draft, file);
+    Flush(file.parent_path());
+}
+
+bool DiskFiles::Exists(const Path& path) {
+    std::error_code ignored;
+    return std::filesystem::exists(path, ignored);
+}
+
+bool DiskFiles::IsFolder(const Path& path) {
+    std::error_code ignored;
+    return std::filesystem::is_directory(path, ignored);
+}
+
+std::vector<Path> DiskFiles::List(const Path& folder) {
+    std::error_code error;
+    std::vector<Path> entries;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error))
+        entries.push_back(entry->path());
+    Check(error, "list", folder);
+    std::ranges::sort(entries);
+    return entries;
+}
+
+std::string DiskFiles::Read(const Path& file) {
+    const OpenFile opened(file, O_RDONLY, "read");
+    std::string bytes;
+    std::array<char, 16384> block{};
+    while (const ssize_t count = read(opened.Descriptor(), block.data(), block.size()))
+        bytes.append(block.data(), opened.Checked(count));
+    return bytes;
+}
+
+void DiskFiles::Write(const Path& file, std::string_view bytes) {
+    const OpenFile opened(file, O_WRONLY | O_CREAT | O_TRUNC, "write");
+    while (!bytes.empty())
+        bytes.remove_prefix(opened.Checked(write(opened.Descriptor(), bytes.data(), bytes.size())));
+}
+
+void DiskFiles::Flush(const Path& path) {
+    const OpenFile opened(path, O_RDONLY, "flush");
+    opened.Checked(fsync(opened.Descriptor()));
+}
+
+void DiskFiles::CreateFolders(const Path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    Check(error, "create", folder);
+}
+
+void DiskFiles::Remove(const Path& path) {
+    std::error_code error;
+    std::filesystem::remove_all(path, error);
+    Check(error, "remove", path);
+}
+
+void DiskFiles::Rename(const Path& from, const Path& to) {
+    std::error_code error;
+    std::filesystem::rename(from, to, error);
+    Check(error, "rename", from);
+}
+
+} // namespace ink

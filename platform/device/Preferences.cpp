@@ -1,0 +1,64 @@
+#include "platform/device/Preferences.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/device/Log.h"
+
+namespace ink {
+
+Preferences::Preferences(Files& files, Path file) : files_(files), file_(std::move(file)) {
+    try {
+        if (!files_.Exists(file_) || Parse(files_.Read(file_)))
+            return;
+        values_.clear();
+        Log::Warning("{} is damaged and has been set aside", file_.string());
+        files_.Rename(file_, file_.string() + ".damaged");
+    } catch (const FileError& failure) {
+        Log::Error("{}", failure.what());
+    }
+}
+
+void Preferences::Remove(const std::string& key) { changed_ = values_.erase(key) > 0 || changed_; }
+
+void Preferences::RemoveAll() {
+    values_.clear();
+    changed_ = true;
+}
+
+void Preferences::Flush() {
+    if (!std::exchange(changed_, false))
+        return;
+    auto json = nlohmann::ordered_json::object();
+    for (const auto& [key, value] : values_)
+        std::visit([&, &name = key](const auto& held) { json[name] = held; }, value);
+    try {
+        files_.Replace(file_, json.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + '\n');
+    } catch (const FileError& failure) {
+        Log::Error("{}", failure.what());
+    }
+}
+
+void Preferences::Set(const std::string& key, Value value) {
+    const auto [entry, added] = values_.try_emplace(key, value);
+    changed_ = changed_ || added || entry->second != value;
+    entry->second = std::move(value);
+}
+
+bool Preferences::Parse(const std::string& text) {
+    const auto json = nlohmann::ordered_json::parse(text, nullptr, false);
+    if (!json.is_object())
+        return false;
+    for (const auto& [key, value] : json.items()) {
+        if (value.is_number_integer())
+            values_[key] = value.get<int>();
+        else if (value.is_number_float())
+            values_[key] = value.get<float>();
+        else if (value.is_string())
+            values_[key] = value.get<std::string>();
+        else
+            return false;
+    }
+    return true;
+}
+
+} // namespace ink

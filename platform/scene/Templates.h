@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "platform/scene/ComponentCatalog.h"
+
+namespace ink {
+
+/// Builds nodes from templates and scenes. Anything unknown in a file is a FatalError that names the file and line.
+/// The components come out asleep: Node::CreateComponents wakes them.
+class Templates {
+public:
+    Templates(Assets& assets, ComponentCatalog components);
+
+    Node& Build(std::string_view templatePath, Node& parent);
+    void BuildScene(const std::string& name, Node& root);
+
+    /// Turns "Type.Operation" or "Type.Operation(3)" into a call. When pressed, a button calls the component of that
+    /// type on its own node or nearest ancestor, and otherwise the first one in the scene.
+    std::function<void(Node& pressed)> BindOperation(const std::string& call, const Blueprint& element) const;
+
+private:
+    class Builder;
+
+    Blueprints blueprints_;
+    ComponentCatalog components_;
+};
+
+} // namespace ink

@@ -1,0 +1,76 @@
+#include "platform/sdl/Desktop.h"
+
+#include <map>
+
+#include <SDL_mixer.h>
+
+#include "platform/base/Numbers.h"
+#include "platform/device/Log.h"
+#include "platform/sdl/Owned.h"
+
+namespace ink {
+namespace {
+
+/// The form that the game's sounds are stored in, so that loading converts nothing.
+constexpr int sampleRate = 22050;
+constexpr int bufferedSamples = 512;
+constexpr int channelCount = 16;
+
+class MixerSpeaker : public Speaker {
+public:
+    MixerSpeaker() { Mix_AllocateChannels(channelCount); }
+    ~MixerSpeaker() override {
+        Mix_HaltChannel(-1);
+        for (const auto& [file, sound] : sounds_)
+            Mix_FreeChunk(sound);
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    void Play(int channel, const Path& sound, bool loop) override {
+        Mix_Chunk*& loaded = sounds_[sound];
+        if (loaded == nullptr)
+            loaded = Mix_LoadWAV(sound.c_str());
+        if (loaded == nullptr)
+            throw FatalError("cannot load the sound " + sound.string() + ": " + Mix_GetError());
+        Mix_PlayChannel(channel, loaded, loop ? -1 : 0);
+    }
+    void Stop(int channel) override {
+        if (IsPlaying(channel))
+            Mix_HaltChannel(channel);
+    }
+    void SetVolume(int channel, float volume) override { Mix_Volume(channel, RoundToInt(volume * MIX_MAX_VOLUME)); }
+    bool IsPlaying(int channel) override { return Mix_Playing(channel) != 0; }
+
+private:
+    std::map<Path, Mix_Chunk*> sounds_;
+};
+
+class BrowserOpener : public UrlOpener {
+public:
+    void Open(const std::string& url) override {
+        if (SDL_OpenURL(url.c_str()) != 0)
+            Log::Warning("cannot open {}: {}", url, SDL_GetError());
+    }
+};
+
+} // namespace
+
+Path UserDataFolder(const std::string& application) {
+    const std::unique_ptr<char, decltype(&SDL_free)> folder(SDL_GetPrefPath(application.c_str(), "data"), &SDL_free);
+    if (!folder)
+        throw FatalError(std::string("cannot create the data folder: ") + SDL_GetError());
+    return folder.get();
+}
+
+std::unique_ptr<Speaker> OpenSpeaker() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+        Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, 1, bufferedSamples, nullptr, 0) == 0)
+        return std::make_unique<MixerSpeaker>();
+    Log::Warning("no audio device, the game runs silent: {}", SDL_GetError());
+    return std::make_unique<Speaker>();
+}
+
+std::unique_ptr<UrlOpener> MakeBrowserOpener() { return std::make_unique<BrowserOpener>(); }
+
+} // namespace ink

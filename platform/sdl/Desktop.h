@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/device/Device.h"
+
+namespace ink {
+
+class Font;
+class Runtime;
+
+/// The folder that the system gives this user for the application's data.
+Path UserDataFolder(const std::string& application);
+
+/// The system's audio device, or a silent speaker when there is none.
+std::unique_ptr<Speaker> OpenSpeaker();
+
+/// Hands addresses to the system's browser.
+std::unique_ptr<UrlOpener> MakeBrowserOpener();
+
+/// Opens a window and runs the game in it until it is closed, the game asks to quit or `frameLimit` frames have run.
+void RunInWindow(Runtime& runtime, Font& font, const std::string& title, std::optional<int> frameLimit);
+
+} // namespace ink

@@ -1,0 +1,57 @@
+#include "platform/sdl/Font.h"
+
+#include <SDL_ttf.h>
+
+#include "platform/sdl/Owned.h"
+
+namespace ink {
+namespace {
+
+constexpr int measuringSize = 1000;
+/// How far the middle of a Chinese character lies above the baseline.
+constexpr float middleAboveBaseline = 0.36F;
+
+using Face = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
+
+Face Open(const Path& file) {
+    static const int started = TTF_Init();
+    Face face(started == 0 ? TTF_OpenFont(file.c_str(), measuringSize) : nullptr, &TTF_CloseFont);
+    if (!face)
+        throw FatalError("cannot load the font " + file.string() + ": " + TTF_GetError());
+    TTF_SetFontHinting(face.get(), TTF_HINTING_NONE);
+    return face;
+}
+
+} // namespace
+
+struct Font::Faces {
+    Face measuring;
+    Face drawing;
+};
+
+Font::Font(const Path& file) : faces_(std::make_unique<Faces>(Faces{Open(file), Open(file)})) {}
+
+Font::~Font() = default;
+
+float Font::Advance(char32_t character) {
+    const auto [entry, added] = advances_.try_emplace(character, 0);
+    int advance = 0;
+    if (added &&
+        TTF_GlyphMetrics32(faces_->measuring.get(), character, nullptr, nullptr, nullptr, nullptr, &advance) == 0)
+        entry->second = static_cast<float>(advance) / measuringSize;
+    return entry->second;
+}
+
+Font::Raster Font::Rasterise(char32_t character, int pixelSize) {
+    TTF_Font* face = faces_->drawing.get();
+    if (std::exchange(pixelSize_, pixelSize) != pixelSize)
+        TTF_SetFontSize(face, pixelSize);
+    int left = 0;
+    int top = 0;
+    TTF_GlyphMetrics32(face, character, &left, nullptr, nullptr, &top, nullptr);
+    const auto baseline = static_cast<float>(std::max(top, TTF_FontAscent(face)));
+    return {TTF_RenderGlyph32_Blended(face, character, SDL_Color{255, 255, 255, 255}),
+            {static_cast<float>(std::min(left, 0)), middleAboveBaseline * static_cast<float>(pixelSize) - baseline}};
+}
+
+} // namespace ink

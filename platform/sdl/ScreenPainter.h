@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <tuple>
+
+#include "platform/sdl/Font.h"
+#include "platform/sdl/Owned.h"
+
+namespace ink {
+
+/// Draws the canvas into an SDL renderer, as large as fits, with bars around it. Pictures and glyphs are rasterised
+/// at the size they have on the screen and kept until they have gone unused for long.
+class ScreenPainter : public Painter {
+public:
+    ScreenPainter(SDL_Renderer& renderer, Font& font) : renderer_(renderer), font_(font) {}
+
+    void Draw(Runtime& runtime);
+    Vec2 PixelToCanvas(Vec2 pixel) const { return (pixel - origin_) * (1 / pixelsPerUnit_); }
+    Vec2 CanvasToPixel(Vec2 point) const { return origin_ + point * pixelsPerUnit_; }
+    /// For when the renderer has lost its textures.
+    void ForgetRasters();
+
+    void Clip(const Rect& area) override;
+    void Fill(const Rect& area, Color color) override;
+    void DrawPicture(const Picture& picture, const Rect& area, float zoom, Color tint, float shown) override;
+    void DrawGlyph(char32_t character, Vec2 position, float size, float zoom, Color color) override;
+
+private:
+    struct Raster {
+        Owned<SDL_Texture> texture;
+        int width = 0;
+        int height = 0;
+        Vec2 offset;
+        bool opaque = false;
+        std::uint64_t lastDrawn = 0;
+    };
+    /// A picture with its width and height, or no picture with a character and its size.
+    using Key = std::tuple<const Picture*, int, int>;
+
+    void FitCanvas();
+    void Upload(Raster& raster, SDL_Surface& surface);
+    void Copy(Raster& raster, const SDL_Rect& from, const SDL_Rect& to, Color tint);
+    SDL_Rect ToPixels(const Rect& area) const;
+    void Evict();
+
+    SDL_Renderer& renderer_;
+    Font& font_;
+    Vec2 origin_;
+    float pixelsPerUnit_ = 1;
+    Rect clip_;
+    std::map<Key, Raster> rasters_;
+    std::int64_t cachedPixels_ = 0;
+    std::uint64_t drawing_ = 0;
+};
+
+} // namespace ink

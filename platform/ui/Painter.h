@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/base/Color.h"
+#include "platform/base/Geometry.h"
+
+namespace ink {
+
+class Runtime;
+struct Picture;
+
+/// The measures of the game's one font, as multiples of the text size.
+class Typeface {
+public:
+    virtual ~Typeface() = default;
+    virtual float Advance(char32_t character) = 0;
+};
+
+/// What graphics are drawn with, in canvas units. `zoom` is how much the node is scaled; it lets a painter reuse one
+/// raster while a node grows or shrinks.
+class Painter {
+public:
+    virtual ~Painter() = default;
+
+    virtual void Clip(const Rect& area) = 0;
+    virtual void Fill(const Rect& area, Color color) = 0;
+    /// Stretches the picture over `area` and shows the share `shown` of it, from the left.
+    virtual void DrawPicture(const Picture& picture, const Rect& area, float zoom, Color tint, float shown) = 0;
+    /// `position` is the left end of the middle line of the glyph's box.
+    virtual void DrawGlyph(char32_t character, Vec2 position, float size, float zoom, Color color) = 0;
+};
+
+/// Draws everything that can be seen, back to front.
+void PaintScene(Runtime& runtime, Painter& painter);
+
+} // namespace ink

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/scene/Component.h"
+
+namespace ink {
+
+/// The scene's button hub: templates bind their buttons to its operations, and each operation makes one call into the
+/// feature that owns the window. The scene has one hub; an operation that closes "its" window is given the pressed
+/// button. The operations are written in progress/hub/, one file for each group below.
+class CloseCreat : public Component {
+public:
+    static inline Handle<CloseCreat> Instance;
+
+    static void Describe(TypeBuilder<CloseCreat>& type);
+    void OnCreate() override { Instance = this; }
+
+    /// The nearest ancestor of that name; its absence is logged.
+    static Handle<Node> Father(Node& a, std::string_view name);
+    /// Destroys the window of that name which holds the pressed button.
+    static void Close(Node& pressed, std::string_view name);
+
+    // Title screen, author creation and profile.
+    static void DescribeTitle(TypeBuilder<CloseCreat>& type);
+
+    // Menu and settings.
+    static void DescribeMenu(TypeBuilder<CloseCreat>& type);
+
+    // House and shop.
+    static void DescribeHouse(TypeBuilder<CloseCreat>& type);
+
+    // To-do items.
+    static void DescribeActivities(TypeBuilder<CloseCreat>& type);
+
+    // New books, drafts, websites and finished works.
+    static void DescribeDrafting(TypeBuilder<CloseCreat>& type);
+
+    // The serial in progress.
+    static void DescribeSerial(TypeBuilder<CloseCreat>& type);
+
+    // Letters, contracts, event cards and rankings.
+    static void DescribeCareer(TypeBuilder<CloseCreat>& type);
+
+    // Developer buttons.
+    static void DescribeDeveloper(TypeBuilder<CloseCreat>& type);
+};
+
+} // namespace ink

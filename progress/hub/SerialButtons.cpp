@@ -1,0 +1,9 @@
+#include "platform/scene/ComponentCatalog.h"
+#include "progress/hub/CloseCreat.h"
+
+namespace ink {
+
+// UNFINISHED
+void CloseCreat::DescribeSerial(TypeBuilder<CloseCreat>& /*type*/) {}
+
+} // namespace ink

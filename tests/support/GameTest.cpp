@@ -1,0 +1,174 @@
+#include "tests/support/GameTest.h"
+
+#include <cstdlib>
+
+#include "app/Application.h"
+#include "app/BuiltInServer.h"
+#include "framework/boot/Game.h"
+#include "platform/ui/Label.h"
+#include "tools/drive/Commands.h"
+
+namespace ink {
+namespace {
+
+constexpr int framesToSettle = 20;
+
+class RecordingSpeaker : public Speaker {
+public:
+    explicit RecordingSpeaker(std::vector<std::string>& sounds) : sounds_(sounds) {}
+
+    void Play(int /*channel*/, const Path& sound, bool /*loop*/) override { sounds_.push_back(sound.stem()); }
+
+private:
+    std::vector<std::string>& sounds_;
+};
+
+Path MakeScratchFolder() {
+    std::string pattern = std::filesystem::temp_directory_path() / "inkyears-test-XXXXXX";
+    if (mkdtemp(pattern.data()) == nullptr)
+        throw FileError("cannot create " + pattern);
+    return pattern;
+}
+
+template <class T> T TakeFirst(std::deque<T>& queue, T min, T max) {
+    const T value = queue.front();
+    queue.pop_front();
+    EXPECT_TRUE(value >= min && value <= max) << "queued draw " << value << " is not within " << min << " to " << max;
+    return value;
+}
+
+bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+
+} // namespace
+
+int ScriptedRandom::Int(int min, int max) {
+    return ints.empty() ? Random::Int(min, max) : TakeFirst(ints, min, std::max(min, max - 1));
+}
+
+float ScriptedRandom::Float(float min, float max) {
+    return floats.empty() ? Random::Float(min, max) : TakeFirst(floats, min, max);
+}
+
+GameTest::GameTest() : scratch_(MakeScratchFolder()) {
+    options.dataFolder = scratch_ / "data";
+    options.assetOverlay = scratch_ / "assets";
+    options.seed = 1;
+    Log::SetPrintedLevel(Log::Level::Error);
+    Log::SetObserver([this](Log::Level level, std::string_view line) {
+        log_.emplace_back(line);
+        if (level == Log::Level::Error)
+            errors_.emplace_back(line);
+    });
+}
+
+GameTest::~GameTest() {
+    Quit();
+    Log::SetObserver({});
+    EXPECT_THAT(errors_, testing::IsEmpty());
+    DiskFiles().Remove(scratch_);
+}
+
+void GameTest::ReplaceAsset(const std::string& file, std::string_view text) {
+    const Path path = options.assetOverlay / file;
+    DiskFiles().CreateFolders(path.parent_path());
+    DiskFiles().Write(path, text);
+}
+
+void GameTest::Launch() {
+    Quit();
+    game_ = std::make_unique<Application>(options, Application::Mode::Simulated,
+                                          [this](ComponentCatalog& components) { AddComponents(components); });
+    driver_ = std::make_unique<Driver>(*game_);
+    TheDevice().random = std::make_unique<ScriptedRandom>();
+    TheDevice().speaker = std::make_unique<RecordingSpeaker>(sounds_);
+}
+
+void GameTest::StartToTitle() {
+    Launch();
+    RunUntil([] { return CurrentScene() == Game::gameScene; }, framesToSettle);
+    Frames(framesToSettle);
+}
+
+void GameTest::StartEmpty() {
+    ReplaceAsset("scenes/Empty.xml", "<Scene/>");
+    Launch();
+    LoadScene("Empty");
+    Frames(1);
+}
+
+void GameTest::StartNewGame(const std::string& penName) {
+    StartToTitle();
+    Tap("trans_startGame");
+    Tap("Penname/InputField");
+    Player().Type(penName);
+    Tap("btn_create");
+    ReadNotices();
+}
+
+void GameTest::Quit() {
+    driver_.reset();
+    game_.reset();
+}
+
+void GameTest::RunUntil(const std::function<bool()>& condition, int limit) {
+    for (; !condition(); Frames(1))
+        if (limit-- == 0)
+            throw std::runtime_error("what the test waits for did not happen");
+}
+
+void GameTest::PlayUntil(const std::function<bool()>& condition, int limit) {
+    RunUntil([&] { return condition() || (!ReadNotices().empty() && condition()); }, limit);
+}
+
+std::vector<std::string> GameTest::ReadNotices() {
+    std::vector<std::string> pages;
+    while (FindInScene("Tongzhis/Notice(Clone)")) {
+        pages.push_back(TextOf("tongs"));
+        Tap("Notice(Clone)/Sheet/next");
+    }
+    return pages;
+}
+
+void GameTest::Run(std::string_view script) {
+    for (const std::string& line : Split(script, '\n')) {
+        if (Trim(line).empty())
+            continue;
+        if (const std::string answer = RunCommand(*driver_, line); !answer.starts_with(R"({"ok":true)"))
+            throw std::runtime_error(line + ": " + answer);
+    }
+}
+
+std::string GameTest::TextOf(std::string_view path) {
+    const Handle<Node> node = driver_->Find(path);
+    const Handle<Label> label = node ? node->GetBelow<Label>() : nullptr;
+    return label ? label->PlainText() : fmt::format("(no visible label {})", path);
+}
+
+bool GameTest::Sees(std::string_view text) {
+    return std::ranges::any_of(driver_->Look(), [&](const Driver::Seen& seen) { return Contains(seen.text, text); });
+}
+
+void GameTest::CheckScreen(const std::string& name) {
+    Frames(framesToSettle);
+    for (const Driver::Seen& seen : driver_->Look())
+        EXPECT_FALSE(seen.overflows) << name << ": \"" << seen.text << "\" does not fit into " << seen.node->Path();
+    if (const char* folder = std::getenv("INK_SHOTS"))
+        driver_->Shot(Path(folder) / (name + ".png"));
+}
+
+bool GameTest::Logged(std::string_view text) const {
+    return std::ranges::any_of(log_, [&](const std::string& line) { return Contains(line, text); });
+}
+
+void GameTest::ExpectError(std::string_view text) {
+    EXPECT_GT(std::erase_if(errors_, [&](const std::string& line) { return Contains(line, text); }), 0U)
+        << "no error was logged with " << text;
+}
+
+ScriptedRandom& GameTest::Dice() { return dynamic_cast<ScriptedRandom&>(*TheDevice().random); }
+
+LocalVideos& GameTest::Videos() { return dynamic_cast<LocalVideos&>(*TheDevice().videos); }
+
+BuiltInServer& GameTest::Server() { return dynamic_cast<BuiltInServer&>(*TheDevice().http); }
+
+} // namespace ink
