@@ -58,6 +58,11 @@ void Apply(SettingsFile file, Settings& settings) {
     file.Read("gameChannel", settings.gameChannel);
     file.Read("pushChannel", settings.pushChannel);
     file.Read("posterNumber", settings.posterNumber);
+    file.Read("chatGroupKey", settings.chatGroupKey);
+    file.Read("posterLinks", settings.posterLinks);
+    file.Read("plazorPosterLinks", settings.plazorPosterLinks);
+    file.Read("forumLink", settings.forumLink);
+    file.Read("plazorForumLink", settings.plazorForumLink);
     file.RejectUnread();
 }
 

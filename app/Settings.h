@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,12 @@ struct Settings {
     std::string gameChannel;
     std::string pushChannel;
     int posterNumber = 0;
+    std::string chatGroupKey;
+    /// The links of posters 1 to 5, and the forum's address. The channel "_Plazor" has its own.
+    std::array<std::string, 5> posterLinks;
+    std::array<std::string, 5> plazorPosterLinks;
+    std::string forumLink;
+    std::string plazorForumLink;
 
     /// Set by --dev alone.
     bool developerTools = false;

@@ -44,6 +44,8 @@ public:
 
     // Developer buttons.
     static void DescribeDeveloper(TypeBuilder<CloseCreat>& type);
+    void cleanPrfs();
+    void AddHighScore();
 };
 
 } // namespace ink
