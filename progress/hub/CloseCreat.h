@@ -38,6 +38,14 @@ public:
 
     // The serial in progress.
     static void DescribeSerial(TypeBuilder<CloseCreat>& type);
+    static void updateclick();
+    static void UpdateNew();
+    static void Light_Cancel();
+    static void CloseCelue(Node& pressed);
+    static void Comment();
+    static void CloseCom(Node& pressed);
+    static void CloseShouru(Node& pressed);
+    static void FinshUpdating();
 
     // Letters, contracts, event cards and rankings.
     static void DescribeCareer(TypeBuilder<CloseCreat>& type);
