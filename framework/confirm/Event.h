@@ -6,6 +6,10 @@
 
 #include "platform/scene/Component.h"
 
+namespace ink {
+class SingleHouseBuyView;
+} // namespace ink
+
 namespace ink::Old {
 
 /// The confirmation dialog for the player's weightier actions, and the gate that decides whether game time flows.
@@ -29,6 +33,11 @@ public:
     Handle<Node> Event_On() const;
     Handle<Button> Confirm() const { return ButtonNamed("EventBack/CloseAdd"); }
     Handle<Button> Close() const { return ButtonNamed("EventBack/Abondon"); }
+
+    /// The shop's questions.
+    void BuyHouseAsk(const std::string& tex, const std::string& button, bool pause, SingleHouseBuyView& row);
+    void BuyJiajuAsk(const std::string& tex, const std::string& button, bool pause, const std::string& name,
+                     int settingId);
 
     static void SetThePostion(Node& a, int top, int buttom, int left, int right);
     /// Plain digits below 10000, and from there ten-thousands with "万".

@@ -26,9 +26,22 @@ public:
 
     // Menu and settings.
     static void DescribeMenu(TypeBuilder<CloseCreat>& type);
+    static void CloseXingxi(Node& pressed);
+    static void SettingOpen();
+    /// Destroys whichever window holds the button, and stores the volumes if that is the settings window.
+    void CloseSetting(Node& pressed);
+    static void OpenHelp();
+    static void OpenBiteMouse();
+    static void OpenLianLianKan();
 
     // House and shop.
     static void DescribeHouse(TypeBuilder<CloseCreat>& type);
+    static void HouseLevelUP();
+    static void CreatBuyWin();
+    static void CloseBuyWin(Node& pressed);
+    static void BuyHouse();
+    static void CloseJiaju();
+    static void Jiasu();
 
     // To-do items.
     static void DescribeActivities(TypeBuilder<CloseCreat>& type);
