@@ -44,6 +44,11 @@ public:
     static std::string NumShow(std::int64_t num);
 
     // The time-flow gate and bankruptcy.
+    void OnFrame() override;
+    /// The bankruptcy dialog, with its two ways out: a rewarded video, or the end of the game.
+    void AskLose();
+    static void BuzhuConfirm();
+    void End();
 
     // The questions about drafts and books.
 
@@ -52,6 +57,9 @@ private:
     void SetCengJi();
 
     std::string Event_m;
+    Handle<Node> Event2;
+    Handle<Node> Events;
+    Handle<Node> Tongzhis;
     std::vector<Handle<Node>> dialogs_;
 };
 

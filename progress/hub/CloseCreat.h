@@ -23,6 +23,26 @@ public:
 
     // Title screen, author creation and profile.
     static void DescribeTitle(TypeBuilder<CloseCreat>& type);
+    static void CreatNewRole();
+    static void RandomName();
+    static void RoleCreat();
+    /// Whether a pen name is short enough.
+    static bool CheckName(std::string_view a);
+    void ShowUserServiceAgreement();
+    void ShowPrivacyAgreement();
+    void CloseUserServiceAgreement();
+    void ClosePrivacyAgreement();
+    static void CloseGame();
+    static void CloseAsk(Node& pressed);
+    /// Enters the focused slot. When the slot is refused the answer is false, and the title screen stays.
+    static bool Continue();
+    /// Leaves the game, unsaved, for a fresh title screen.
+    static void Back();
+    static void Change(Node& pressed);
+    static void CloseRole(Node& pressed);
+    /// The agreement texts, while they are shown.
+    Handle<Node> UserServiceAgreement;
+    Handle<Node> PrivacyAgreement;
 
     // Menu and settings.
     static void DescribeMenu(TypeBuilder<CloseCreat>& type);

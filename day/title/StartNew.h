@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "platform/scene/Component.h"
+
+namespace ink {
+
+/// The two ways from the title screen into the game: a new author, or a saved slot.
+class StartNew : public Component {
+public:
+    static inline Handle<StartNew> S;
+
+    static void Describe(TypeBuilder<StartNew>& type);
+    void OnCreate() override { S = this; }
+
+    /// The start button and the continue button.
+    void CheckSaves();
+    static void GoaheadGame();
+    /// Opens the creation window.
+    void CreatNew();
+    /// Tells the player that an author of that name exists.
+    void Ask(const std::string& name);
+
+    /// Restores the focused slot into the scene (save/restore/). A slot that cannot be used is refused with a toast:
+    /// then the answer is false and nothing has changed.
+    bool LoadSaves();
+
+    /// The focused slot's files: person, draft, house, themes, book in progress, finished books.
+    std::array<std::string, 6> files;
+    std::string RoleDataModelPath;
+
+private:
+    std::string RoleCreat;
+    std::string AskPre;
+};
+
+} // namespace ink
