@@ -50,7 +50,17 @@ public:
     static void BuzhuConfirm();
     void End();
 
-    // The questions about drafts and books.
+    // The questions about drafts and books, each followed by what its confirm button does.
+    void CreatDraft(bool pause);
+    void CreatConfirm();
+    /// Says that a draft exists; its button asks again with Abondon.
+    void TheCreatingUI(bool pause);
+    void Abondon();
+    void AbondonConifrm();
+    void Upload();
+    void UploadConfirm();
+    void FinshBook();
+    void FinshConfirm();
 
 private:
     Handle<Button> ButtonNamed(const char* path) const;

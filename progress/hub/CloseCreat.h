@@ -68,6 +68,25 @@ public:
 
     // New books, drafts, websites and finished works.
     static void DescribeDrafting(TypeBuilder<CloseCreat>& type);
+    static void Creat();
+    static void ChangeBookType();
+    static void CloseCreatBook(Node& pressed);
+    static void Creatinfo();
+    static void ButtomCreatinfo() {}
+    static void Drafting();
+    static void Upload();
+    static void NextBookNet();
+    static void LastBookNet();
+    static void CloseNet(Node& pressed);
+    static void CreatNetList();
+    static void CloseNetList();
+    static void Next();
+    static void Last();
+    static void CreatFinshedBook();
+    static void CloseFinshedBook(Node& pressed);
+    static void NextShow();
+    static void LastShow();
+    static void CloseScoer();
 
     // The serial in progress.
     static void DescribeSerial(TypeBuilder<CloseCreat>& type);
