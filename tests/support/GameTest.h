@@ -11,6 +11,7 @@
 #include <gmock/gmock.h>
 
 #include "app/Options.h"
+#include "platform/base/Errors.h"
 #include "platform/device/Device.h"
 #include "platform/device/LocalVideos.h"
 #include "platform/scene/Scene.h"

@@ -1,0 +1,93 @@
+#include <cstdlib>
+
+#include "app/Application.h"
+#include "tests/support/GameTest.h"
+
+namespace ink {
+namespace {
+
+using testing::HasSubstr;
+
+/// Runs the real programs, which lie beside the test program.
+class ProgramsTest : public GameTest {
+protected:
+    struct Result {
+        bool succeeded;
+        std::string output;
+        std::string log;
+    };
+
+    Result Execute(const std::string& program, const std::string& flags, const std::string& input = {}) {
+        DiskFiles files;
+        files.Write(Scratch() / "in", input);
+        const Path folder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+        const std::string command =
+            fmt::format("cd '{}' && SDL_VIDEODRIVER=dummy SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 "
+                        "SDL_AUDIODRIVER=none $INK_EMULATOR '{}' {} <in >out 2>log",
+                        Scratch().string(), (folder / program).string(), flags);
+        const bool succeeded = std::system(command.c_str()) == 0;
+        return {succeeded, files.Read(Scratch() / "out"), files.Read(Scratch() / "log")};
+    }
+};
+
+TEST_F(ProgramsTest, TheGameBootsWithoutAudioOrServerAndKeepsItsKeyOutOfTheLog) {
+    const Result result = Execute("inkyears", "--data-dir data --frames 20 --server http://127.0.0.1:1");
+    EXPECT_TRUE(result.succeeded) << result.log;
+    EXPECT_THAT(result.log, AllOf(HasSubstr("runs silent"), HasSubstr("所有文件加载成功！"), HasSubstr("load scene1")));
+    EXPECT_THAT(result.log, Not(HasSubstr("0c9e3f7a")));
+}
+
+TEST_F(ProgramsTest, BadInputEndsWithOneMessageThatNamesIt) {
+    DiskFiles files;
+    files.Write(Scratch() / "cut.json", "{");
+    files.Write(Scratch() / "typo.json", R"({"sever": ""})");
+    files.Write(Scratch() / "font.json", R"({"font": "missing.ttf"})");
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"--data-dir data --colour", "--colour"},
+        {"--data-dir cut.json/data", "cut.json/data"},
+        {"--data-dir data --assets nowhere", "nowhere"},
+        {"--data-dir data --settings absent.json", "absent.json"},
+        {"--data-dir data --settings cut.json", "cut.json"},
+        {"--data-dir data --settings typo.json", "sever"},
+        {"--data-dir data --settings font.json", "missing.ttf"}};
+    for (const auto& [flags, named] : cases) {
+        const Result result = Execute("inkyears", flags + " --frames 5");
+        EXPECT_FALSE(result.succeeded) << flags;
+        EXPECT_THAT(result.log, HasSubstr(named));
+    }
+}
+
+TEST_F(ProgramsTest, TheDriverAnswersEachLineWithOneLineOfJson) {
+    const Result result = Execute("inkyears-drive", "--data-dir data --seed 1",
+                                  "frames 10\nstate\nlook\ntap Nothing\nframes many\nfly\nshot title.png\n");
+    EXPECT_TRUE(result.succeeded) << result.log;
+    const auto refused = testing::StartsWith(R"({"ok":false,"error":")");
+    EXPECT_THAT(Split(result.output, '\n'),
+                testing::ElementsAre(R"({"ok":true})", HasSubstr(R"("scene":"Sence_1","errors":0)"),
+                                     HasSubstr(R"(Quit/Text","text":"退出","rect":[144,872,252,46],"tappable":true)"),
+                                     refused, refused, refused, R"({"ok":true})", ""));
+    EXPECT_THAT(DiskFiles().Read(Scratch() / "title.png"), testing::StartsWith("\x89PNG"));
+}
+
+using AssetsTest = GameTest;
+
+std::vector<std::string> ResourcesIn(const Path& folder) {
+    std::vector<std::string> paths;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (entry.is_regular_file())
+            paths.push_back(entry.path().lexically_relative(folder).replace_extension());
+    return paths;
+}
+
+TEST_F(AssetsTest, EveryTemplateBuildsAndEveryPictureLoads) {
+    StartToTitle();
+    Node& holder = CreateNode("Holder");
+    for (const std::string& path : ResourcesIn(options.assets / "templates"))
+        EXPECT_NO_THROW(App().GetRuntime().GetTemplates().Build(path, holder)) << path;
+    EXPECT_GT(holder.ChildCount(), 10);
+    for (const std::string& path : ResourcesIn(options.assets / "pictures"))
+        EXPECT_NE(TheAssets().FindPicture(path), nullptr) << path;
+}
+
+} // namespace
+} // namespace ink

@@ -1,0 +1,98 @@
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include "app/BuiltInServer.h"
+#include "tests/support/GameTest.h"
+#include "tests/support/TestServer.h"
+
+namespace ink {
+namespace {
+
+using testing::HasSubstr;
+using DeviceTest = GameTest;
+
+/// Polls until the reply is there, and returns how often it had to.
+int Await(Http& http, const Http::Pending& reply) {
+    int polls = 0;
+    for (; !reply->done; ++polls) {
+        http.Poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return polls;
+}
+
+TEST_F(DeviceTest, PreferencesKeepTheirKindsAcrossARestart) {
+    StartEmpty();
+    TheDevice().preferences->SetInt("count", -3);
+    TheDevice().preferences->SetFloat("volume", 1);
+    TheDevice().preferences->SetText("list", "猫\"\n");
+    StartEmpty();
+    const Preferences& preferences = *TheDevice().preferences;
+    EXPECT_EQ(preferences.GetInt("count"), -3);
+    EXPECT_EQ(preferences.GetFloat("volume"), 1);
+    EXPECT_EQ(preferences.GetText("list"), "猫\"\n");
+    EXPECT_EQ(preferences.GetInt("volume", 9), 9);
+}
+
+TEST_F(DeviceTest, DamagedPreferencesAreSetAside) {
+    DiskFiles files;
+    files.CreateFolders(options.dataFolder);
+    files.Write(options.dataFolder / "preferences.json", R"({"count": 3, "cut)");
+    StartEmpty();
+    EXPECT_FALSE(TheDevice().preferences->Has("count"));
+    EXPECT_EQ(files.Read(options.dataFolder / "preferences.json.damaged"), R"({"count": 3, "cut)");
+}
+
+TEST_F(DeviceTest, AGetGivesTheBodyOrAnErrorAndNeverBlocks) {
+    TestServer server;
+    const std::unique_ptr<Http> http = MakeNetworkHttp();
+    const auto get = [&](const std::string& url, TestServer::Answer answer) {
+        server.SetAnswer(std::move(answer));
+        const Http::Pending reply = http->Get(url, 10);
+        Await(*http, reply);
+        return *reply;
+    };
+    EXPECT_EQ(get(server.Url() + "/a", {"你好"}).body, "你好");
+    EXPECT_FALSE(get(server.Url(), {"oops", 500}).Succeeded());
+    EXPECT_FALSE(get(TestServer::ClosedUrl(), {}).Succeeded());
+    EXPECT_FALSE(get("file:///etc/hostname", {}).Succeeded());
+
+    server.SetAnswer({.hangs = true});
+    const Http::Pending slow = http->Get(server.Url(), 0.5F);
+    EXPECT_GT(Await(*http, slow), 1);
+    EXPECT_THAT(slow->error, HasSubstr("Timeout"));
+}
+
+TEST_F(DeviceTest, AFormArrivesInOrderWithItsBytes) {
+    TestServer server;
+    const std::unique_ptr<Http> http = MakeNetworkHttp();
+    const std::string bytes("\0\xFF\r\n--", 6);
+    const Http::Pending reply = http->Post(server.Url() + "/up", {{"files[]", bytes, "Record"}, {"path", "/猫"}}, 10);
+    Await(*http, reply);
+    EXPECT_TRUE(reply->Succeeded());
+    EXPECT_THAT(server.Requests().at(0).form, testing::ElementsAre(testing::FieldsAre("files[]", bytes, "Record"),
+                                                                   testing::FieldsAre("path", "/猫", std::nullopt)));
+}
+
+TEST_F(DeviceTest, TheBuiltInServerNeverWritesOutsideItsFolder) {
+    StartEmpty();
+    Server().Post("/mobile.php/file/uploadNoExt", {{"files[]", "x", "../f"}, {"path", "/../../a"}}, 1);
+    EXPECT_TRUE(DiskFiles().Exists(options.dataFolder / "uploads/_/_/a/_/f"));
+}
+
+TEST_F(DeviceTest, ACrashLeavesAReportWithABacktrace) {
+    const Path folder = Scratch() / "crashes";
+    const auto crash = [&] {
+        LocalCrashReporter reporter(folder);
+        reporter.Start("0123456789");
+        reporter.CatchCrashes();
+        std::abort();
+    };
+    EXPECT_EXIT(crash(), testing::KilledBySignal(SIGABRT), "");
+    EXPECT_THAT(DiskFiles().Read(DiskFiles().List(folder).at(0)),
+                AllOf(HasSubstr("0123456789"), HasSubstr("Aborted"), HasSubstr("[0x")));
+}
+
+} // namespace
+} // namespace ink

@@ -1,0 +1,222 @@
+#include "platform/motion/Body.h"
+#include "platform/motion/Tween.h"
+#include "platform/scene/ComponentCatalog.h"
+#include "platform/scene/Statics.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "tests/support/GameTest.h"
+
+namespace ink {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// Writes down its callbacks, and runs what the test gives it.
+class Probe : public Component {
+public:
+    static inline std::vector<std::string> trace;
+    static inline const PerRuntime resets{trace};
+
+    static void Describe(TypeBuilder<Probe>& type) {
+        type.Link("target", &Probe::target).Value("amount", &Probe::amount).Operation("Add", &Probe::Add);
+    }
+    void OnCreate() override { Note("create"); }
+    void OnFirstFrame() override { Note("first"); }
+    void OnFrame() override {
+        Note("frame");
+        if (everyFrame)
+            everyFrame();
+    }
+    void OnAfterFrame() override { Note("after"); }
+    void OnDestroy() override { Note("destroy"); }
+    void Add(int more) { amount += more; }
+
+    Routine Repeat(float seconds, std::function<void()> action) {
+        for (;;) {
+            co_await Seconds(seconds);
+            action();
+        }
+    }
+
+    std::function<void()> everyFrame;
+    Handle<Label> target;
+    int amount = 0;
+
+private:
+    void Note(const std::string& what) { trace.push_back(GetNode().Name() + ' ' + what); }
+};
+
+class SceneTest : public GameTest {
+protected:
+    void SetUp() override { StartEmpty(); }
+    void AddComponents(ComponentCatalog& components) override { components.Add<Probe>("Probe"); }
+
+    Node& Build(const std::string& xml) {
+        const std::string name = "Made" + std::to_string(++templates_);
+        ReplaceAsset("templates/" + name + ".xml", xml);
+        return Instantiate(name, CreateNode("Holder"));
+    }
+
+private:
+    int templates_ = 0;
+};
+
+TEST_F(SceneTest, CallbacksRunPhaseByPhaseInOrderOfCreation) {
+    Probe& a = CreateNode("a").Add<Probe>();
+    CreateNode("b").Add<Probe>();
+    a.StartRoutine(a.Repeat(0, [] { Probe::trace.emplace_back("routine"); }));
+    TweenScale(a.GetNode(), 2, 0).Then([] { Probe::trace.emplace_back("tween"); });
+    Frames(1);
+    EXPECT_THAT(Probe::trace, ElementsAre("a create", "b create", "a first", "b first", "a frame", "b frame", "routine",
+                                          "tween", "a after", "b after"));
+}
+
+TEST_F(SceneTest, ANodeMayBeDestroyedInItsOwnCallbackRoutineOrClick) {
+    const Handle<Probe> inFrame = &CreateNode("inFrame").Add<Probe>();
+    inFrame->everyFrame = [&] {
+        inFrame->GetNode().Destroy();
+        EXPECT_TRUE(inFrame);
+        EXPECT_FALSE(FindInScene("inFrame"));
+    };
+    const Handle<Probe> inRoutine = &CreateNode("inRoutine").Add<Probe>();
+    inRoutine->StartRoutine(inRoutine->Repeat(0, [&] { inRoutine->GetNode().Destroy(); }));
+    const Handle<Button> inClick = &CreateNode("inClick").Add<Button>();
+    int laterListener = 0;
+    inClick->onClick.Add(*inClick, [&] { inClick->GetNode().Destroy(); });
+    inClick->onClick.Add(*inClick, [&] { ++laterListener; });
+
+    Tap("inClick");
+    EXPECT_FALSE(inFrame || inRoutine || inClick);
+    EXPECT_EQ(laterListener, 1);
+    EXPECT_EQ(std::ranges::count(Probe::trace, "inFrame destroy"), 1);
+}
+
+TEST_F(SceneTest, AStaleHandleStaysDeadWhenItsSlotIsReusedAndItsUseIsLogged) {
+    const Handle<Node> stale = &CreateNode("gone");
+    stale->Destroy();
+    Frames(1);
+    Probe& user = CreateNode("user").Add<Probe>();
+    CreateNode("bystander").Add<Probe>();
+    user.everyFrame = [&] { stale->SetActive(false); };
+    Frames(1);
+    EXPECT_FALSE(stale);
+    ExpectError("dead ink::Handle<ink::Node>");
+    EXPECT_THAT(Probe::trace, testing::Contains("bystander frame"));
+}
+
+TEST_F(SceneTest, RoutinesTweensAndListenersEndWithTheirOwner) {
+    int runs = 0;
+    Probe& probe = CreateNode("owner").Add<Probe>();
+    probe.StartRoutine(probe.Repeat(0.1F, [&] { ++runs; }));
+    Frames(12);
+    EXPECT_EQ(runs, 2);
+    probe.GetNode().SetActive(false);
+    probe.GetNode().SetActive(true);
+    Frames(12);
+
+    Button& button = CreateNode("button").Add<Button>();
+    button.onClick.Add(probe, [&] { ++runs; });
+    TweenScale(probe.GetNode(), 2, 0.1F).Then([&] { ++runs; });
+    probe.GetNode().Destroy();
+    Frames(12);
+    Tap("button");
+    EXPECT_EQ(runs, 2);
+}
+
+TEST_F(SceneTest, ARoutineMayStopItself) {
+    int runs = 0;
+    Probe& probe = CreateNode("owner").Add<Probe>();
+    RoutineId id = 0;
+    id = probe.StartRoutine(probe.Repeat(0, [&] {
+        Component::StopRoutine(id);
+        ++runs;
+    }));
+    Frames(5);
+    EXPECT_EQ(runs, 1);
+}
+
+TEST_F(SceneTest, ASceneLoadFromAHandlerWaitsForTheEndOfTheFrameAndSparesWhatLasts) {
+    ReplaceAsset("scenes/Next.xml", R"(<Scene><Node name="New"/></Scene>)");
+    const Handle<Node> lasting = &CreateNode("lasting");
+    lasting->KeepAcrossScenes();
+    const Handle<Button> button = &CreateNode("button").Add<Button>();
+    button->onClick.Add(*button, [&] {
+        LoadScene("Next");
+        EXPECT_TRUE(FindInScene("button"));
+    });
+    Tap("button");
+    EXPECT_EQ(CurrentScene(), "Next");
+    EXPECT_TRUE(lasting && FindInScene("New"));
+    EXPECT_FALSE(button);
+}
+
+TEST_F(SceneTest, NothingOutlivesTheRuntime) {
+    const Handle<Probe> probe = &CreateNode("a").Add<Probe>();
+    Singleton<std::vector<int>>().push_back(1);
+    StartEmpty();
+    EXPECT_FALSE(probe);
+    EXPECT_THAT(Probe::trace, testing::IsEmpty());
+    EXPECT_THAT(Singleton<std::vector<int>>(), testing::IsEmpty());
+}
+
+TEST_F(SceneTest, OnlyASearchBelowANodeSeesInactiveOnes) {
+    Node& made = Build(R"(<Node><Node name="Box" active="false"><Node name="Deep"/></Node><Node name="Open"/></Node>)");
+    EXPECT_EQ(FindInScene("Made1(Clone)/Open")->Path(), "Holder/Made1(Clone)/Open");
+    EXPECT_FALSE(FindInScene("Deep") || FindInScene("pen") || FindInScene("Holder/Open"));
+    EXPECT_TRUE(made.Find("Box/Deep"));
+}
+
+TEST_F(SceneTest, RectanglesFollowAnchorsPivotsAndScale) {
+    Node& made = Build(R"(<Node rect="100 200 300 400">
+        <Node name="Inset" inset="10 20 30 40"/>
+        <Node name="Corner" anchor="topRight" pivot="top" at="-10 -5" size="40 20" scale="2"/></Node>)");
+    EXPECT_EQ(made.Find("Inset")->CanvasRect(), (Rect{110, 220, 260, 340}));
+    EXPECT_EQ(made.Find("Corner")->CanvasRect(), (Rect{350, 205, 80, 40}));
+    EXPECT_EQ(made.Find("Corner")->LocalPosition(), (Vec2{140, 195}));
+    made.Find("Corner")->SetWorldPosition({1, -1});
+    EXPECT_EQ(made.Find("Corner")->CanvasRect(), (Rect{262, 512, 80, 40}));
+}
+
+TEST_F(SceneTest, TweensEaseToTheirTargetAndBodiesFall) {
+    Node& node = CreateNode("a");
+    TweenScale(node, 3, 1);
+    Frames(30);
+    EXPECT_FLOAT_EQ(node.Scale().x, 2.5F);
+    Frames(30);
+    EXPECT_EQ(node.Scale().x, 3);
+
+    node.Add<Body>().AddImpulse({2, 0});
+    Frames(60);
+    EXPECT_NEAR(node.WorldPosition().x, 2, 0.01);
+    EXPECT_NEAR(node.WorldPosition().y, -9.81 / 2, 0.1);
+}
+
+TEST_F(SceneTest, ATemplateSetsFieldsAndBindsButtons) {
+    Node& made = Build(R"xml(<Node><Component type="Probe" amount="40"/>
+        <Label name="target" text="甲"/><Button name="Plus" style="red" text="加" click="Probe.Add(2)"/></Node>)xml");
+    TapText("加");
+    EXPECT_EQ(made.Get<Probe>()->amount, 42);
+    EXPECT_EQ(made.Get<Probe>()->target->Text(), "甲");
+}
+
+TEST_F(SceneTest, AFaultInATemplateNamesItsFileAndLine) {
+    const std::vector<std::pair<std::string, std::string>> faults{
+        {R"(<Component type="Nobody"/>)", "unknown component \"Nobody\""},
+        {R"(<Component type="Probe"/>)", "no node \"target\""},
+        {R"(<Button click="Probe.Nothing"/>)", "unknown operation"},
+        {R"(<Button click="Probe.Add"/>)", "wrong arguments"},
+        {R"(<Image style="fancy"/>)", "unknown style"},
+        {R"(<Image picture="Nowhere"/>)", "unknown picture"},
+        {R"(<Image rect="1 2 3"/>)", "bad value for rect"},
+        {R"(<Label colour="red"/>)", "unknown attribute \"colour\""},
+        {R"(<Include template="Nowhere"/>)", "unknown template"},
+        {R"(<Widget/>)", "unknown element"},
+        {R"(<Node name=oops/>)", "attribute"}};
+    for (const auto& fault : faults)
+        EXPECT_THAT([&] { Build("<Node>\n" + fault.first + "\n</Node>"); },
+                    testing::ThrowsMessage<FatalError>(AllOf(HasSubstr(".xml:2: "), HasSubstr(fault.second))));
+}
+
+} // namespace
+} // namespace ink

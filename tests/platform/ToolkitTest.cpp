@@ -1,0 +1,149 @@
+#include "app/Application.h"
+#include "platform/sdl/Offscreen.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Toggle.h"
+#include "tests/support/GameTest.h"
+#include "tools/drive/Commands.h"
+
+namespace ink {
+namespace {
+
+using Kind = InputEvent::Kind;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class ToolkitTest : public GameTest {
+protected:
+    void SetUp() override {
+        options.assetOverlay = SourceFolder() / "tests/fixtures";
+        Launch();
+        LoadScene("Gallery");
+        Frames(2);
+        for (const char* name : {"Row1", "Row3", "Row4", "Start"})
+            FindInScene<Button>(name)->onClick.Add(*FindInScene(name), [this, name] { clicks.emplace_back(name); });
+    }
+
+    Vec2 CentreOf(std::string_view path) { return Player().Find(path)->CanvasRect().Centre(); }
+
+    void Send(InputEvent event) {
+        TheInput().Post(std::move(event));
+        Frames(1);
+    }
+
+    std::vector<std::string> Broken(std::string_view text, float width) {
+        const std::u32string characters = DecodeUtf8(text);
+        std::vector<std::string> lines;
+        for (const TextLine& line : BreakLines(PlainGlyphs(text), width, App().GetFont()))
+            lines.push_back(EncodeUtf8(characters.substr(line.begin, line.end - line.begin)));
+        return lines;
+    }
+
+    std::vector<std::string> clicks;
+};
+
+TEST_F(ToolkitTest, ADragThatStartsOnAButtonScrollsTheListAndCancelsThePress) {
+    const Vec2 start = CentreOf("Row1");
+    Player().Drag(start, start - Vec2{0, 80});
+    EXPECT_NEAR(FindInScene<ScrollView>("List")->Offset(), 80, 1);
+
+    Send({.kind = Kind::Move, .position = CentreOf("List")});
+    Send({.kind = Kind::Wheel, .wheel = -100});
+    EXPECT_NEAR(FindInScene<ScrollView>("List")->Offset(), 4 * 90 + 3 * 10 - 250, 0.1);
+
+    Player().Drag(CentreOf("Start"), CentreOf("Triple"));
+    EXPECT_THAT(clicks, testing::IsEmpty());
+}
+
+TEST_F(ToolkitTest, WhatIsClippedCoveredOrDisabledTakesNoTap) {
+    Player().TapAt(CentreOf("Row4"));
+    FindInScene<Button>("Start")->SetEnabled(false);
+    Tap("Start");
+    Tap("Rows/Row4");
+    EXPECT_THAT(clicks, ElementsAre("Row4"));
+
+    CreateNode("Cover").blocksPointer = true;
+    EXPECT_THAT(RunCommand(Player(), "tap Row3"), HasSubstr("covered"));
+    EXPECT_THAT(RunCommand(Player(), "tap ow3"), HasSubstr("nothing visible"));
+}
+
+TEST_F(ToolkitTest, TogglesInAGroupExcludeEachOtherAndSlidersStayInRange) {
+    Tap("Second");
+    Tap("Second");
+    EXPECT_TRUE(FindInScene<Toggle>("Second")->IsOn());
+    EXPECT_FALSE(FindInScene<Toggle>("First")->IsOn() || IsShown("First/Mark"));
+
+    Player().TapAt(CentreOf("Volume") + Vec2{45, 0});
+    EXPECT_EQ(FindInScene<Slider>("Volume")->Value(), 7);
+    Player().Drag(CentreOf("Volume"), {0, 0});
+    EXPECT_EQ(FindInScene<Slider>("Volume")->Value(), 0);
+}
+
+TEST_F(ToolkitTest, AFieldTakesComposedTextUpToItsLimit) {
+    const InputField& field = *FindInScene<InputField>("Name");
+    Player().Type("无焦点");
+    Tap("Name");
+    Player().Type("<猫😀");
+    Send({.kind = Kind::Composition, .text = "feng"});
+    Send({Kind::Backspace});
+    EXPECT_EQ(field.Text(), "<猫😀");
+    Player().Type("风\n雨雷电");
+    EXPECT_EQ(field.Text(), "<猫😀风雨");
+    for (int i = 0; i < 3; ++i)
+        Send({Kind::Backspace});
+    EXPECT_EQ(field.Text(), "<猫");
+    EXPECT_FALSE(IsShown("Placeholder"));
+}
+
+TEST_F(ToolkitTest, LinesBreakBetweenChineseCharactersButNotAroundPunctuationOrInsideWords) {
+    EXPECT_THAT(Broken("一二三四五六", 4), ElementsAre("一二三四", "五六"));
+    EXPECT_THAT(Broken("一二三四。五", 4), ElementsAre("一二三", "四。五"));
+    EXPECT_THAT(Broken("一二三《四》！", 4), ElementsAre("一二三", "《四》！"));
+    EXPECT_THAT(Broken("一二三word\n\n五", 4), ElementsAre("一二三", "word", "", "五"));
+}
+
+TEST_F(ToolkitTest, OnlyColourIsMarkupAndEscapedTextNeverIs) {
+    Label& story = *FindInScene<Label>("Story");
+    const std::string typed = "<color=#FF0000>甲</color><";
+    story.SetText("<color=#00FF00>" + EscapeMarkup(typed) + "</color><b>");
+    EXPECT_EQ(story.PlainText(), typed + "<b>");
+    EXPECT_EQ(ParseMarkup(story.Text()).front().color, Color::FromBytes(0, 255, 0));
+    EXPECT_EQ(ParseMarkup(story.Text()).back().color, std::nullopt);
+}
+
+TEST_F(ToolkitTest, LayoutsCloseTheGapOfAHiddenChild) {
+    EXPECT_EQ(CentreOf("Cell4") - CentreOf("Cell1"), (Vec2{0, 78}));
+    FindInScene("Cell2")->SetActive(false);
+    EXPECT_EQ(CentreOf("Cell4") - CentreOf("Cell1"), (Vec2{184, 0}));
+}
+
+TEST_F(ToolkitTest, OnlyAVisibleChangeAsksForADrawing) {
+    const Tree& tree = App().GetRuntime().GetTree();
+    Label& label = *FindInScene<Label>("Shrunk");
+    const std::uint64_t before = tree.Revision();
+    label.SetText(std::string(label.Text()));
+    EXPECT_EQ(tree.Revision(), before);
+    label.SetText("变了");
+    EXPECT_NE(tree.Revision(), before);
+}
+
+TEST_F(ToolkitTest, TheGalleryIsDrawnSharplyAtAnySizeWithBars) {
+    CheckScreen("gallery");
+    if (const char* folder = std::getenv("INK_SHOTS"))
+        Player().Shot(Path(folder) / "gallery-large.png", 2);
+
+    // The window's outline is 2 units of ink at x = 25, between cream and paper; at twice the size, 4 whole pixels.
+    Offscreen wide(App().GetFont(), 1280, 1920);
+    wide.Draw(App().GetRuntime());
+    EXPECT_EQ(wide.Pixel(50, 1000), Color::Parse("#2B1C1C"));
+    EXPECT_EQ(wide.Pixel(149, 1000), Color::Parse("#F6E7CE"));
+    for (const int x : {150, 153})
+        EXPECT_NEAR(wide.Pixel(x, 1000).r, 0x64 / 255.0, 0.02);
+    EXPECT_NEAR(wide.Pixel(154, 1000).r, 1, 0.02);
+}
+
+} // namespace
+} // namespace ink
