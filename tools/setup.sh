@@ -1,9 +1,9 @@
 # Sourced by the project's scripts: installs what is missing, and builds.
 
-game_packages=(g++ cmake ninja-build mold pkg-config fonts-lxgw-wenkai
-    libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libunibreak-dev libutfcpp-dev libpugixml-dev
-    nlohmann-json3-dev libprotobuf-dev protobuf-compiler libcurl4-openssl-dev libspdlog-dev libfmt-dev libcli11-dev
+libraries=(libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libunibreak-dev libutfcpp-dev libpugixml-dev
+    nlohmann-json3-dev libprotobuf-dev libcurl4-openssl-dev libspdlog-dev libfmt-dev libcli11-dev
     libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev)
+game_packages=(g++ cmake ninja-build mold pkg-config protobuf-compiler fonts-lxgw-wenkai "${libraries[@]}")
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
