@@ -19,6 +19,8 @@ public:
     void OnFrame() override;
 
 private:
+    void CountFrom(std::int64_t amount);
+
     bool initOk = false;
     Handle<Label> txt_money;
     Handle<Button> btn;

@@ -1,0 +1,80 @@
+#include "publishing/works/SaveUpload.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "app/Settings.h"
+#include "day/author/Role.h"
+#include "framework/common/PathConstant.h"
+#include "platform/base/Strings.h"
+#include "platform/device/Device.h"
+#include "platform/device/Log.h"
+
+namespace ink {
+namespace {
+
+constexpr const char* uploadRoute = "/mobile.php/file/uploadNoExt";
+constexpr float noTimeout = 0;
+
+bool IsUnsafeInPath(char32_t c) { return c == '/' || c == '\\' || c < 0x20 || (c >= 0x7F && c <= 0x9F); }
+
+/// Every file in the folder and below it, each followed by the path.
+void AddFiles(std::vector<FormPart>& form, const Path& folder, const std::string& path) {
+    Files& files = *TheDevice().files;
+    for (const Path& entry : files.List(folder)) {
+        if (files.IsFolder(entry)) {
+            AddFiles(form, entry, path);
+            continue;
+        }
+        Log::Info("uploadfile php path:{}", entry.string());
+        form.push_back({"files[]", files.Read(entry), entry.filename().string()});
+        form.push_back({"path", path});
+    }
+}
+
+} // namespace
+
+std::string UploadPath(std::string_view penName, int slot) {
+    std::u32string name = DecodeUtf8(penName);
+    std::ranges::replace_if(name, IsUnsafeInPath, U'_');
+    if (name == U"." || name == U"..")
+        std::ranges::fill(name, U'_');
+    return fmt::format("/Archives/{}/archives_{}", EncodeUtf8(name), slot);
+}
+
+void SaveUpload::UploadSingleArchive(int index) {
+    if (uploading_)
+        return;
+    uploading_ = true;
+    StartRoutine(UpLoad(index));
+}
+
+Routine SaveUpload::UpLoad(int slot) {
+    std::vector<FormPart> form;
+    std::string error;
+    try {
+        if (const Path folder = PathConstant::SlotFolder(slot); TheDevice().files->IsFolder(folder))
+            AddFiles(form, folder, UploadPath(Role::Name, slot));
+    } catch (const FileError& failure) {
+        error = failure.what();
+    }
+    if (error.empty() && !form.empty()) {
+        const Http::Pending reply = TheDevice().http->Post(Settings::Current().server + uploadRoute, form, noTimeout);
+        while (!reply->done)
+            co_await NextFrame();
+        error = reply->error;
+        if (error.empty())
+            Log::Info("uploadfile Uploaded  files Successfully");
+    }
+    AccomplishSingleArcive(error);
+}
+
+void SaveUpload::AccomplishSingleArcive(const std::string& error) {
+    uploading_ = false;
+    if (error.empty())
+        Log::Info("所有文件上传成功！");
+    else
+        Log::Warning("uploadfile{}", error);
+}
+
+} // namespace ink
