@@ -1,16 +1,48 @@
 #include "app/components/GameComponents.h"
+#include "publishing/events/E_Jiang.h"
+#include "publishing/events/E_Movie.h"
+#include "publishing/events/E_Sale.h"
+#include "publishing/events/E_Scoer.h"
+#include "publishing/events/E_Tv.h"
 #include "publishing/events/EventMake.h"
+#include "publishing/letters/Hetong.h"
+#include "publishing/letters/LetterChose.h"
+#include "publishing/letters/LetterManerge.h"
 #include "publishing/notices/MessageText.h"
 #include "publishing/notices/Tong.h"
 #include "publishing/notices/Tongzhi.h"
+#include "publishing/offline/OfflineDingYueAlert.h"
+#include "publishing/offline/OfflineEarnGetPanel.h"
+#include "publishing/works/BookRank.h"
+#include "publishing/works/CurBookContentPanel.h"
+#include "publishing/works/Rank.h"
+#include "publishing/works/SaveUpload.h"
+#include "publishing/works/SingleBookIntroView.h"
+#include "publishing/works/WiKiPanel.h"
 
 namespace ink {
 
 void AddPublishingComponents([[maybe_unused]] ComponentCatalog& components) {
+    components.Add<BookRank>("BookRank");
+    components.Add<CurBookContentPanel>("CurBookContentPanel");
+    components.Add<E_Jiang>("E_Jiang");
+    components.Add<E_Movie>("E_Movie");
+    components.Add<E_Sale>("E_Sale");
+    components.Add<E_Scoer>("E_Scoer");
+    components.Add<E_Tv>("E_Tv");
     components.Add<EventMake>("EventMake");
+    components.Add<Hetong>("Hetong");
+    components.Add<LetterChose>("LetterChose");
+    components.Add<LetterManerge>("LetterManerge");
     components.Add<MessageText>("MessageText");
+    components.Add<OfflineDingYueAlert>("OfflineDingYueAlert");
+    components.Add<OfflineEarnGetPanel>("OfflineEarnGetPanel");
+    components.Add<Rank>("Rank");
+    components.Add<SaveUpload>("SaveUpload");
+    components.Add<SingleBookIntroView>("SingleBookIntroView");
     components.Add<Tong>("Tong");
     components.Add<Tongzhi>("Tongzhi");
+    components.Add<WiKiPanel>("WiKiPanel");
 }
 
 } // namespace ink

@@ -101,6 +101,14 @@ public:
 
     // Letters, contracts, event cards and rankings.
     static void DescribeCareer(TypeBuilder<CloseCreat>& type);
+    static void OpenLetterList();
+    static void MakerHT();
+    static void Sign();
+    static void CloseHetong();
+    static void ColseEmail();
+    static void CloseSale(Node& pressed);
+    static void CreatBookrank();
+    static void CloseBookrank();
 
     // Developer buttons.
     static void DescribeDeveloper(TypeBuilder<CloseCreat>& type);

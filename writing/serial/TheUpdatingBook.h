@@ -28,6 +28,10 @@ public:
     void OnFirstFrame() override;
     void OnFrame() override;
 
+    /// Null when there is no book, or only the blank record.
+    static TheUpdateingBookItem* BookInProgress() {
+        return S->UpdatingBook && !S->UpdatingBook->Name.empty() ? &*S->UpdatingBook : nullptr;
+    }
     /// The value of UpdatingBook; throws when there is none.
     static TheUpdateingBookItem& CurrentBook() { return S->UpdatingBook.value(); }
     /// Makes a fresh record the book of the finished draft, on the site that the website window shows.
