@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "day/profile/RoleRank.h"
 #include "platform/scene/Component.h"
 
 namespace ink {
@@ -12,12 +13,6 @@ namespace ink {
 struct RANK {
     std::vector<std::string> RoleRank;
     std::vector<std::string> BookRank;
-};
-
-/// One row of the wealth list.
-struct RoleRank {
-    std::string Name;
-    std::int64_t Money = 0;
 };
 
 /// One row of the book ranking.
