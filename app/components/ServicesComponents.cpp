@@ -1,9 +1,8 @@
 #include "app/components/GameComponents.h"
+#include "services/identity/IdentifyPanel.h"
 
 namespace ink {
 
-void AddServicesComponents([[maybe_unused]] ComponentCatalog& components) {
-    // UNFINISHED
-}
+void AddServicesComponents(ComponentCatalog& components) { components.Add<IdentifyPanel>("IdentifyPanel"); }
 
 } // namespace ink

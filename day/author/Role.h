@@ -88,6 +88,7 @@ private:
     /// The hour seen in this frame, and in the frame before.
     int Tim = 0;
     int Tim2 = 0;
+    bool hadAuthor_ = false;
     float LightCrease = 0;
 
     Handle<Label> SpeedShow;

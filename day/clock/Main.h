@@ -110,13 +110,14 @@ private:
     Routine TimeTick();
     void RunHour();
     void SwitchDayAndNightSpeed(int oldHour);
-    void SetSecondsPerHour(float seconds);
     void SetWakingHours(WorkType type);
 
     void UpdateWallet();
-    void UpdateGainPopUp();
-    void PlayGainSound();
+    void NoteBalanceChange();
+    void CountUpGain();
+    void PlayMoneySound();
     void EndGainPopUp();
+    void HideGainPopUp();
     void ChargeMonthlyBill();
     static void CheckBankruptcy();
     void UpdateAwardCountdown();
@@ -132,7 +133,7 @@ private:
     std::array<RoleMod, 3> roleMods;
 
     float IncresTime = 0;
-    bool gainSoundPlayed_ = false;
+    bool moneySoundPlayed_ = false;
     std::optional<std::int64_t> shownGain_;
     int shownDaysToAward_ = 0;
 

@@ -25,6 +25,7 @@ private:
     void Role2();
 
     std::string Role_message;
+    std::string rowTemplate_;
     Handle<Node> window_;
     std::vector<RoleRank> Rolerank;
 };

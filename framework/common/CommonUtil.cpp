@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "day/author/RoleManager.h"
 #include "framework/common/RandomManager.h"
 #include "framework/tables/DataTable.h"
 #include "platform/base/Numbers.h"
@@ -69,10 +70,9 @@ int GetIndexByWeight(const std::vector<int>& weights) {
 
 int GetIndexByWeight(const std::vector<std::string>& weights) { return GetIndexByWeight(Each<int>(weights, ToInt32)); }
 
-std::string Mingqi(double /*fans*/) {
-    // UNFINISHED(day): the title of the row at RoleManager::GetRoleTitleSettingIndex(truncated fans); empty without
-    // rows.
-    return {};
+std::string Mingqi(double fans) {
+    const int rung = RoleManager::Instance().GetRoleTitleSettingIndex(TruncateToInt64(fans));
+    return rung < 0 ? std::string() : DataTable::_roleTitleList.at(static_cast<std::size_t>(rung)).title;
 }
 
 } // namespace ink::CommonUtil

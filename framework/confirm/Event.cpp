@@ -11,7 +11,12 @@
 
 namespace ink::Old {
 
-void Event::Describe(TypeBuilder<Event>& type) { type.TemplatePath("Event_m", &Event::Event_m); }
+void Event::Describe(TypeBuilder<Event>& type) {
+    type.TemplatePath("Event_m", &Event::Event_m)
+        .Link("Event2", &Event::Event2)
+        .Link("Events", &Event::Events)
+        .Link("Tongzhis", &Event::Tongzhis);
+}
 
 void Event::CreatEvent(const std::string& tex, const std::string& button, bool pause) {
     Node& dialog = UIUtil::InstantiateStretched(Event_m, GetNode());

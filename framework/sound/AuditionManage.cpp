@@ -1,5 +1,6 @@
 #include "framework/sound/AuditionManage.h"
 
+#include "day/author/Role.h"
 #include "day/clock/Main.h"
 #include "platform/device/AudioSource.h"
 #include "platform/device/Device.h"
@@ -35,8 +36,7 @@ void AuditionManage::Start(Sound num, bool loop) {
 
 void AuditionManage::PlayWork() {
     Work->SetVolume(effect->Volume());
-    // UNFINISHED(day): the author's mode is Working.
-    const bool working = false;
+    const bool working = Role::S && Role::S->NowMod.type == RoleType::Working;
     if (!working || !Main::TimeFlow)
         Work->Stop();
     else if (!Work->IsPlaying())

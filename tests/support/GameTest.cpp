@@ -4,6 +4,7 @@
 
 #include "app/Application.h"
 #include "app/BuiltInServer.h"
+#include "day/clock/Main.h"
 #include "framework/boot/Game.h"
 #include "platform/ui/Label.h"
 #include "tools/drive/Commands.h"
@@ -118,6 +119,33 @@ void GameTest::RunUntil(const std::function<bool()>& condition, int limit) {
 
 void GameTest::PlayUntil(const std::function<bool()>& condition, int limit) {
     RunUntil([&] { return condition() || (!ReadNotices().empty() && condition()); }, limit);
+}
+
+void GameTest::PlayToHour(int hour) {
+    do
+        PlayHours(1);
+    while (Main::S->time() != hour);
+}
+
+// The clock strikes at the end of a frame, and everything else sees the new hour in the next one.
+void GameTest::PlayHours(int count) {
+    for (; count > 0; --count) {
+        PlayUntil([before = Main::S->TimeShow()] { return Main::S->time() != before; });
+        Frames(1);
+    }
+}
+
+void GameTest::PlayToDay(int month, int day) {
+    PlayUntil([=] { return Main::Moon == month && Main::Day == day; });
+}
+
+void GameTest::JumpTo(int month, int day, int hour) {
+    Main::Moon = month;
+    Main::Day = day;
+    Main::S->SetTime(hour);
+    Main::S->UpdateDay();
+    Main::S->ResetTimeTick();
+    Frames(1);
 }
 
 std::vector<std::string> GameTest::ReadNotices() {

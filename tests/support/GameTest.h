@@ -64,6 +64,13 @@ protected:
     void RunUntil(const std::function<bool()>& condition, int limit = 60'000);
     /// The same, but turning the pages of every notice that comes up.
     void PlayUntil(const std::function<bool()>& condition, int limit = 600'000);
+    /// Plays, as PlayUntil does, to the first frame that sees this hour of the day, 0 to 23, come round anew.
+    void PlayToHour(int hour);
+    void PlayHours(int count);
+    /// Plays to the first frame of that date. A notice that the date brings, such as the bill, may still be to come.
+    void PlayToDay(int month, int day);
+    /// Sets the calendar and the clock without playing the time between. The hour that is set may count as passed.
+    void JumpTo(int month, int day, int hour);
     /// Turns the pages of all open notices, and returns their texts.
     std::vector<std::string> ReadNotices();
 

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "day/author/Role.h"
+#include "day/clock/Main.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Strings.h"
 #include "platform/device/Device.h"
@@ -49,6 +51,14 @@ Json Look(Driver& driver) {
 void AddState(Json& answer) {
     answer["scene"] = CurrentScene();
     answer["errors"] = Log::ErrorCount();
+    if (!Main::S)
+        return;
+    answer["year"] = Role::S->Year();
+    answer["month"] = Main::Moon;
+    answer["day"] = Main::Day;
+    answer["hour"] = Main::S->time();
+    answer["money"] = Main::Money();
+    answer["timeFlow"] = Main::TimeFlow;
 }
 
 void Tap(Driver& driver, std::string_view target) {
