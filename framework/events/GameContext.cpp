@@ -4,6 +4,8 @@
 
 #include "framework/events/InitUICommand.h"
 #include "platform/scene/Statics.h"
+#include "progress/tasks/GetTaskAwardCommand.h"
+#include "save/record/InitRoleCommand.h"
 
 namespace ink {
 
@@ -20,7 +22,8 @@ void GameContext::RigsterEvent(EventDef def, INode& node) {
 
 void GameContext::mapBindings() {
     auto& commands = Singleton<std::vector<std::unique_ptr<Command>>>();
-    // UNFINISHED(record): InitRoleCommand on InitRole, then GetTaskAwardCommand on GetTaskReward.
+    commands.push_back(std::make_unique<InitRoleCommand>(EventDef::InitRole));
+    commands.push_back(std::make_unique<GetTaskAwardCommand>(EventDef::GetTaskReward));
     commands.push_back(std::make_unique<InitUICommand>(EventDef::InitUI));
 }
 

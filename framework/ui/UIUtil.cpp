@@ -12,6 +12,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "progress/bag/ItemView.h"
+#include "progress/bag/SingleAwardView.h"
+#include "progress/bag/SingleConsumeView.h"
 #include "progress/hud/TheSingleView.h"
 
 namespace ink::UIUtil {
@@ -29,6 +32,13 @@ float ConfigValue(const std::string& key, float unit) {
 std::string InUnits(std::int64_t num, std::int64_t unit, std::int64_t parts) {
     const std::int64_t steps = num / (unit / parts);
     return FormatNumber(static_cast<double>(steps) / static_cast<double>(parts));
+}
+
+template <class View>
+Handle<View> TakeCell(Node& parent, ObjectPoolSingle kind, const char* path, bool isTemp = false) {
+    const Handle<Node> cell = ObjectPoolManager::Instance().GetObjcectFromPool(kind, path, isTemp);
+    cell->SetParent(parent);
+    return cell->Get<View>();
 }
 
 } // namespace
@@ -81,7 +91,27 @@ std::string ChangeArabicToChinese(int num) {
     return complaint;
 }
 
-// UNFINISHED(record): CreateSingleItemView, CreateSingleAward and CreateSingleCosume.
+Handle<ItemView> CreateSingleItemView(Node& trans, const RoleData::ItemData& itemData) {
+    const auto view = TakeCell<ItemView>(trans, ObjectPoolSingle::ItemView, PathConstant::ItemView);
+    view->SetItemData(itemData);
+    view->InitView();
+    return view;
+}
+
+Handle<SingleAwardView> CreateSingleAward(Node& trans, const AwardData& awardData, bool isTemp) {
+    const auto view =
+        TakeCell<SingleAwardView>(trans, ObjectPoolSingle::SingleAward, PathConstant::SingleTaskAwardView, isTemp);
+    view->SetAwardData(awardData);
+    view->InitView();
+    return view;
+}
+
+Handle<SingleConsumeView> CreateSingleCosume(Node& trans, const AwardData& awardData) {
+    const auto view =
+        TakeCell<SingleConsumeView>(trans, ObjectPoolSingle::SingleConsume, PathConstant::SingleConsumeView);
+    view->InitView(awardData);
+    return view;
+}
 
 void InitSingleView(TheSingleView& theSingleView, AwardType awardType, int awardId) {
     theSingleView.AwardData = {awardType, awardId};

@@ -57,7 +57,7 @@ std::string ChangeArabicToChinese(int num);
 
 /// Pooled cells, filled and put under `trans`.
 Handle<ItemView> CreateSingleItemView(Node& trans, const RoleData::ItemData& itemData);
-Handle<SingleAwardView> CreateSingleAward(Node& trans, const AwardData& awardData);
+Handle<SingleAwardView> CreateSingleAward(Node& trans, const AwardData& awardData, bool isTemp = false);
 Handle<SingleConsumeView> CreateSingleCosume(Node& trans, const AwardData& awardData);
 /// Makes a fixed icon of the main screen stand for an item or a property.
 void InitSingleView(TheSingleView& theSingleView, AwardType awardType, int awardId);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "framework/panels/PanelBase.h"
@@ -23,6 +24,7 @@ public:
 private:
     Handle<Node> trs_grid, obj_empty;
     Handle<Button> btn_close, btn_emptyClose;
+    std::string pre_itemView;
     AwardType curAwardType = AwardType::None;
     std::vector<AwardData> awardList;
 };

@@ -19,15 +19,16 @@ public:
     void Clear() override { ClearExistedItem(); }
     void OnHandle(const std::any& args) override;
 
+    void InitShow() { ShowItems(); }
     void ShowItems();
     void ClearExistedItem();
-    void OnGetItem(int settingId, std::uint64_t count);
-    void OnLoseItem(int settingId, std::uint64_t count);
+    void OnGetItem(int settingId, std::uint64_t /*count*/) { RefreshItem(settingId); }
+    void OnLoseItem(int settingId, std::uint64_t /*count*/) { RefreshItem(settingId); }
 
 private:
     void RegisterBtnClick();
-    /// False if no cell shows the stack.
-    bool RefreshCell(const RoleData::ItemData& stack);
+    /// Redraws the item's cells in place, or builds all cells anew if a stack has come or gone.
+    void RefreshItem(int settingId);
 
     Handle<Node> trans_grid, obj_empty;
     Handle<Button> btn_close, btn_emptyClose;

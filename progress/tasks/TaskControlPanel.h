@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "framework/events/EventCenter.h"
@@ -22,6 +23,12 @@ public:
     void OnTaskBtnClick(TaskBigType tab);
 
 private:
+    struct Tab {
+        Handle<Button> button;
+        TaskBigType group;
+    };
+
+    std::array<Tab, 3> Tabs() const;
     void OpenShowPanel(TaskBigType tab);
     void RemoveAllRows();
     void RemoveRow(int taskId);
@@ -30,7 +37,8 @@ private:
     Handle<SingleTaskPanel> FindRow(int taskId) const;
 
     Handle<Button> btn_newComer, btn_common, btn_achieve, btn_close, btn_emptyClose;
-    Handle<Node> trans_showPanel, trans_grid, obj_empty;
+    Handle<ScrollView> trans_showPanel;
+    Handle<Node> trans_grid, obj_empty;
     Handle<Node> obj_newComerTaskRedPoint, obj_commonTaskRedPoint, obj_achieveTaskRedPoint;
     std::vector<Handle<SingleTaskPanel>> singleTaskPanelList;
 };

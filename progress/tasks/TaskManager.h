@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -21,6 +22,10 @@ enum class RedPointType;
 struct ProcessData {
     float cur = 0;
     float target = 0;
+
+    bool operator==(const ProcessData&) const = default;
+    /// From 0 to 1; a target of 0 has been reached.
+    float Fill() const { return target > 0 ? std::clamp(cur / target, 0.0F, 1.0F) : 1; }
 };
 
 /// Judges the author's tasks when progress is reported, and keeps their red dots. The states are in the record and
@@ -50,6 +55,12 @@ public:
     void RedPointStatusChange(TaskBigType taskBigType, int id, bool show);
     /// Builds the red dots afresh, so that nothing remains of an earlier author's.
     void InitTaskRedPoint(const RoleData::RoleInfo& roleInfo);
+
+private:
+    const std::vector<int>& TableIdsOfType(TaskType taskType);
+
+    /// The money is reported in every frame, so the table's texts are read once for each type and not at each report.
+    std::unordered_map<TaskType, std::vector<int>> tableIds_;
 };
 
 } // namespace ink

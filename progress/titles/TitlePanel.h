@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "framework/events/EventCenter.h"
 #include "framework/panels/PanelBase.h"
 
@@ -28,9 +30,10 @@ private:
 
     Handle<Label> txt_label, txt_nextDes, txt_fans, txt_taskStatus, txt_awardCount;
     Handle<Label> txt_redbag1Rate, txt_redbag2Rate, txt_redbag3Rate;
-    Handle<Image> img_redbag1, img_redbag2, img_redbag3, img_bar, img_award;
+    Handle<Image> img_bar, img_award;
+    std::vector<Handle<Image>> redBagIcons;
     Handle<Button> btn_left, btn_right, btn_getTaskAward, btn_close, btn_emptyClose;
-    Handle<Node> trans_award, obj_redPoint;
+    Handle<Node> trans_award, obj_noAward, obj_redPoint;
     int curShowIndex = 0;
     const RoleTitleSetting* curTitleSetting = nullptr;
 };

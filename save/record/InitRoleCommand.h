@@ -38,6 +38,7 @@ public:
     static bool CheckIfAccomplishedTask(std::string_view taskId, const RoleData::TaskData& data);
 
 private:
+    static RoleData::TaskData& LoadTaskData(RoleData::RoleInfo& roleInfo);
     static void DeleteUnconfigureTask(RoleData::TaskData& data);
     static void AddNewConfigureTask(RoleData::TaskData& data);
 };
