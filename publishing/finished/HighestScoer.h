@@ -29,6 +29,8 @@ private:
 /// The same list, opened with a click and with its scores written like the main screen's counts.
 class HighestScoerPanel : public HighestScoer {
 public:
+    static void Describe(TypeBuilder<HighestScoerPanel>& type);
+
     void Creat() override;
 
 private:

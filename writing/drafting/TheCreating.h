@@ -66,7 +66,6 @@ private:
     static inline const PerRuntime resets{Drafting, Working};
 
     void UpdateBook();
-    void RecordValues() const;
     void JudgePair() const;
     void ShowValues();
     void ShowProgress();
