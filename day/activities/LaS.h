@@ -9,6 +9,8 @@ namespace ink {
 
 /// Something on the to-do list, with what it costs and what it gives.
 struct TodoItem {
+    int Id() const;
+
     std::string id;
     std::string Name;
     std::vector<AwardData> consumeData;

@@ -34,6 +34,9 @@ public:
     /// Asks for the ad that starts the selected item with a multiplied result.
     void Double();
 
+    /// What a lesson of that study costs the author now.
+    int CostOfStudy(int id) const;
+
     /// How many leading rows of the activity table can be offered as outings.
     int Level = startingLevel;
     LaS las;

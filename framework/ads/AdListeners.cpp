@@ -5,6 +5,7 @@
 #include "framework/events/EventCenter.h"
 #include "platform/device/Device.h"
 #include "platform/device/Log.h"
+#include "services/ads/ADController.h"
 
 namespace ink {
 namespace {
@@ -74,7 +75,8 @@ void AdCallbackListener::OnClicked() {
 void AdCallbackListener::OnRewardEarned() {
     mainThread_->Post([] {
         Log::Info("广告展示成功，得奖");
-        // UNFINISHED(todo): set ADController::Instance->handleReward.
+        if (ADController::Instance)
+            ADController::Instance->handleReward = true;
     });
 }
 

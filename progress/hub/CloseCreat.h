@@ -65,6 +65,14 @@ public:
 
     // To-do items.
     static void DescribeActivities(TypeBuilder<CloseCreat>& type);
+    static void CreatJAS();
+    static void CloseJAS(Node& pressed);
+    static void CreatWorking();
+    static void ADFinsh();
+    /// The confirm button of the progress overlay.
+    static void UpdateAll(Node& pressed);
+    static void Creatmo();
+    static void CloseMo();
 
     // New books, drafts, websites and finished works.
     static void DescribeDrafting(TypeBuilder<CloseCreat>& type);
