@@ -1,6 +1,15 @@
 #include "app/components/GameComponents.h"
+#include "day/activities/Jobtoggle.h"
+#include "day/activities/LightandStudy.h"
+#include "day/activities/MoneyJobView.h"
+#include "day/activities/Move.h"
+#include "day/activities/TodoWindow.h"
+#include "day/activities/WorkingOverlay.h"
 #include "day/author/Role.h"
 #include "day/clock/Main.h"
+#include "day/games/PlayGameDesPanel.h"
+#include "day/games/PlayGamePanel.h"
+#include "day/games/PlayGameSingleView.h"
 #include "day/profile/RoleMessage.h"
 #include "day/title/MainMenuPanel.h"
 #include "day/title/StartNew.h"
@@ -15,6 +24,15 @@ void AddDayComponents(ComponentCatalog& components) {
     components.Add<MainMenuPanel>("MainMenuPanel");
     components.Add<StartNew>("StartNew");
     components.Add<ToggleSex>("ToggleSex");
+    components.Add<LightandStudy>("LightandStudy");
+    components.Add<TodoWindow>("TodoWindow");
+    components.Add<Jobtoggle>("Jobtoggle");
+    components.Add<MoneyJobView>("MoneyJobView");
+    components.Add<WorkingOverlay>("WorkingOverlay");
+    components.Add<Move>("Move");
+    components.Add<PlayGamePanel>("PlayGamePanel");
+    components.Add<PlayGameSingleView>("PlayGameSingleView");
+    components.Add<PlayGameDesPanel>("PlayGameDesPanel");
 }
 
 } // namespace ink
