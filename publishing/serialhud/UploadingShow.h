@@ -1,12 +1,16 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "framework/panels/PanelBase.h"
+#include "publishing/serialhud/Comments.h"
+#include "publishing/serialhud/NumberText.h"
 
 namespace ink {
 
+class BookCover;
 struct TheUpdateingBookItem;
 
 /// The card that shows the book in progress, with its badges, and the sheet of reader comments that it opens.
@@ -15,7 +19,7 @@ public:
     static inline Handle<UploadingShow> S;
 
     static void Describe(TypeBuilder<UploadingShow>& type);
-    void OnCreate() override { S = this; }
+    void OnCreate() override;
     void OnFirstFrame() override;
 
     using PanelBase::Init;
@@ -27,6 +31,15 @@ public:
     void HideUpload();
     void UpdateData(const TheUpdateingBookItem& book);
     void InitCelveShow();
+    /// In every frame of a serial: the button, the contract badge, the chapter, the sales and the film.
+    void Follow(const TheUpdateingBookItem& book);
+    /// How much of the chapter is written.
+    void ShowWords(const TheUpdateingBookItem& book);
+    void ShowChapterDone();
+    void ShowReaders(double readers);
+    /// Nothing stands for a book that is out of the ranking.
+    void ShowRank(std::optional<int> place);
+    void ShowPits(int pits);
     /// The effect of filling a pit.
     void Kanimi();
     void CheckConments();
@@ -43,6 +56,39 @@ public:
     Handle<Node> Sales;
     Handle<Node> Piaofang;
     Handle<Node> Keng;
+
+private:
+    void charge(const TheUpdateingBookItem& book);
+    void Sign(const TheUpdateingBookItem& book);
+    void ShowChapter(const TheUpdateingBookItem& book);
+    void ShowTakings(const TheUpdateingBookItem& book);
+    void ShowStrategyTip() const;
+
+    /// The templates of the comment sheet, of its rows and of the pit effect.
+    std::string commentSheet_;
+    std::vector<std::string> CommentsText;
+    std::string KA;
+    Comments A;
+
+    Handle<BookCover> Cover;
+    Handle<Label> Bookname;
+    Handle<Label> genre;
+    Handle<Label> txt_chapterNum;
+    Handle<Button> btn_openBookContent;
+    Handle<Image> img_upLoad;
+    Handle<Label> txt_upLoadBtnTxt;
+    /// The contract badges: none yet, the update contract, the revenue share.
+    Handle<Node> Unsigned;
+    Handle<Image> Zhuangtai;
+    Handle<Image> Zhuangtai2;
+    Handle<Label> salesText_;
+    Handle<Label> filmText_;
+    Handle<Node> trans_celve;
+    Handle<Label> txt_curCelve;
+    Handle<Label> txt_celveChapter;
+    Handle<Button> btn_celve;
+
+    NumberText nextChapter_, chapterCount_, rank_, copies_, countdown_, boxOffice_;
 };
 
 } // namespace ink

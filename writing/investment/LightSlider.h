@@ -32,8 +32,6 @@ public:
     std::vector<Handle<LightChooseView>> curLightChooseList;
 
 private:
-    void ClearLevels();
-
     std::string LightCost;
     Handle<Node> trans_lightGrid;
     Handle<Label> Lcom;

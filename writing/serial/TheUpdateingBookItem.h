@@ -31,6 +31,9 @@ struct TheUpdateingBookItem {
     bool IsChapterStarted() const { return NowZiShu != none; }
     bool IsEndAnnounced() const { return End != none; }
     bool IsWrittenToTheEnd() const { return Chapter == End; }
+    /// Those of the running sales period included.
+    std::int64_t CopiesSoFar() const;
+    void AddIncome(Income source, std::int64_t amount);
 
     /// Empty only in the blank record that stands in before the first upload.
     std::string Name;

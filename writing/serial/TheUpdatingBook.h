@@ -37,7 +37,12 @@ public:
     /// Makes a fresh record the book of the finished draft, on the site that the website window shows.
     static void CreatNewBook(const std::string& Name, TheUpdateingBookItem& book);
 
+    /// The most readers that the book's site gives, drawn afresh within a twentieth either way.
+    static float DrawReaderCeiling();
+
     bool Follows(Strategy strategy) const { return Type == static_cast<int>(strategy); }
+    /// The inspiration that the coming chapter needs to hold the score.
+    double InspirationNeed() const;
 
     /// The update button: opens a window, pauses, resumes or finishes.
     void Button_UpDate();
@@ -48,6 +53,8 @@ public:
     /// Moves inspiration from the author into the chapter.
     void ChnageLight(int LightCut);
     void DayPlus();
+    /// Announces the next reader record if the shown count has passed it.
+    void DingyueNotice() const;
     void ReallyFinishBook();
 
     /// A blank record before the first upload, and absent from a finish to the next upload.
@@ -63,23 +70,22 @@ public:
 
 private:
     void CheckMethod();
-    void Updating(int time1, int time2);
-    void WriteForAnHour();
-    void CompleteChapter();
-    void ChargeType();
     void Dingyue();
-    void DingyueNotice();
+    void FollowReaders();
     void ReportSales();
-    void HotDes();
     void AskToFinish();
     void OnFinishTime(std::int64_t time);
 
+    // In ChapterStep.cpp and StrategyEffects.cpp.
+    void Updating(int time1, int time2);
+    void CompleteChapter();
+    void ChargeType();
+
     /// The strategy window's template.
     std::string Title;
+    Handle<Node> strategyWindow_;
     /// The hour of this frame, and the hour up to which the hour step has looked.
     std::array<int, 2> Tim{};
-    /// The inspiration need of the chapter completed last.
-    double Needscoer = 0;
     /// The timers of the shown reader count and of the sales report.
     float Changetime = 0;
     float timer = 0;
