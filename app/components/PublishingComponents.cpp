@@ -16,6 +16,8 @@
 #include "publishing/notices/Tongzhi.h"
 #include "publishing/offline/OfflineDingYueAlert.h"
 #include "publishing/offline/OfflineEarnGetPanel.h"
+#include "publishing/serialhud/ShouruList.h"
+#include "publishing/serialhud/UploadingShow.h"
 #include "publishing/sites/BookNet.h"
 #include "publishing/sites/NetMessage.h"
 #include "publishing/works/BookRank.h"
@@ -50,9 +52,11 @@ void AddPublishingComponents(ComponentCatalog& components) {
     components.Add<OfflineEarnGetPanel>("OfflineEarnGetPanel");
     components.Add<Rank>("Rank");
     components.Add<SaveUpload>("SaveUpload");
+    components.Add<ShouruList>("ShouruList");
     components.Add<SingleBookIntroView>("SingleBookIntroView");
     components.Add<Tong>("Tong");
     components.Add<Tongzhi>("Tongzhi");
+    components.Add<UploadingShow>("UploadingShow");
     components.Add<WiKiPanel>("WiKiPanel");
 }
 

@@ -121,8 +121,8 @@ void UploadingShow::CreatUpload(const TheUpdateingBookItem& Books) {
     Zhuangtai->SetAlpha(1);
     Zhuangtai2->SetAlpha(1);
 
-    for (const auto& [cell, property] : {std::pair{"Sub", SettingIdConstant::Property_Sub},
-                                         std::pair{"Tap", SettingIdConstant::Property_ReDu}})
+    for (const auto& [cell, property] :
+         {std::pair{"Sub", SettingIdConstant::Property_Sub}, std::pair{"Tap", SettingIdConstant::Property_ReDu}})
         UIUtil::InitSingleView(*obj_upLoadShow->Find<TheSingleView>(cell), AwardType::Property, property);
     Follow(Books);
 }
@@ -235,8 +235,9 @@ void UploadingShow::InitCelveShow() {
 }
 
 void UploadingShow::ShowStrategyTip() const {
-    const std::string text = fmt::format("{}\n该策略的持续时间还剩{}章",
-                                         Main::S->GetCeLueDesByCeLueName(txt_curCelve->Text()), txt_celveChapter->Text());
+    const std::string text =
+        fmt::format("{}\n该策略的持续时间还剩{}章", Main::S->GetCeLueDesByCeLueName(txt_curCelve->Text()),
+                    txt_celveChapter->Text());
     PanelMgr::Instance->OpenTips({.tipsType = TipsType::Customize, .customizeContent = text},
                                  btn_celve->GetNode().WorldPosition());
 }

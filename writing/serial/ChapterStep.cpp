@@ -247,7 +247,8 @@ void TheUpdatingBook::CompleteChapter() {
     PayContracts(book);
     GrowAudience(book);
     Publish(book);
-    // The chapter is judged by the need of the next one, so investing just the need that was shown falls a little short.
+    // The chapter is judged by the need of the next one, so investing just the need that was shown falls a little
+    // short.
     const double Needscoer = InspirationNeed();
     MoveScore(book, Needscoer);
     MakeSiteOffers(book, UserGoal);

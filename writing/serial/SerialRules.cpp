@@ -20,7 +20,9 @@ bool IsOpen(const Book& book, ContractState contract) {
 
 } // namespace
 
-int SumOf(const std::array<int, 4>& values) { return std::accumulate(values.begin(), values.end(), 0, SaturatingAdd<int>); }
+int SumOf(const std::array<int, 4>& values) {
+    return std::accumulate(values.begin(), values.end(), 0, SaturatingAdd<int>);
+}
 
 double FirstReaders(double fans, int readerCeiling, float luck) {
     constexpr float followingShare = 0.05F;

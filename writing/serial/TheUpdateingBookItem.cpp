@@ -58,7 +58,8 @@ void Read(const Json& value, std::string& text) { value.get_to(text); }
 
 /// Goes through the value's text, so that a fraction or an overflow is refused and never silently cut.
 template <class Number> void Read(const Json& value, Number& number) {
-    const std::optional<Number> parsed = ParseNumber<Number>(value.is_string() ? value.get<std::string>() : value.dump());
+    const std::optional<Number> parsed =
+        ParseNumber<Number>(value.is_string() ? value.get<std::string>() : value.dump());
     if (!parsed)
         throw std::runtime_error("the book holds a bad number: " + value.dump());
     number = *parsed;
