@@ -18,6 +18,7 @@ public:
     static inline Handle<HouseManage> S;
 
     static constexpr int largestHouse = 7;
+    static constexpr int houseLevelStep = 2;
     /// The values of BookCase, TVlevel and AirControl before anything has been bought.
     static constexpr int firstBookcase = 2;
     static constexpr int noAppliance = 3;
@@ -33,7 +34,7 @@ public:
     /// The `level` of the bookcase's table row, which is -1 for the first one.
     int GetBookCaseLevel() const { return BookCase - firstBookcase - 1; }
     /// How many levels of a kind have been bought and built.
-    int OwnedLevels(FurnitureType kind) const;
+    int OwnedLevels(FurnitureType kind);
     /// Null for the phone, whose levels only the save record holds.
     int* LevelField(FurnitureType kind);
 
@@ -76,6 +77,7 @@ private:
     void CreatAir(int level);
     void CreatTV(int level);
     void CreatRole();
+    void PlaceAppliance(const std::vector<std::string>& pictures, int level, std::string_view anchor);
     void PlacePiece(const std::vector<std::string>& pictures, int index, std::string_view anchor);
     void JudgeThePosition(Node& object, std::string_view anchor, Vec2 position, float scale);
     void ShowExtra(std::string_view slot, std::string_view pictureFolder, int level);

@@ -50,7 +50,6 @@ public:
     static void SettingOpen();
     /// Destroys whichever window holds the button, and stores the volumes if that is the settings window.
     void CloseSetting(Node& pressed);
-    static void OpenHelp();
     static void OpenBiteMouse();
     static void OpenLianLianKan();
 

@@ -15,15 +15,17 @@ public:
     static void Describe(TypeBuilder<BiteMouse>& type);
     void OnFrame() override;
 
+    void Score();
+
 private:
     void Spawn();
-    void ShowMouse(Node& hole);
-    void Hit(Node& mouse);
 
     int score = 0;
     Handle<Label> txt_score;
+    /// A hole is free while it has no child.
     std::vector<Handle<Node>> mousePlaceList;
-    float timer = 0;
+    /// Frames since the last spawn.
+    int timer = 0;
     /// Seconds between spawns.
     float theTime = 1;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/scene/Component.h"
@@ -33,6 +34,9 @@ private:
     Handle<Node> startPos;
     float distance = 50;
     Handle<Node> rectParent;
+    Handle<Node> obj_cleared;
+    /// The names of the ten pictures.
+    std::vector<std::string> pictures;
     std::vector<SingleRectData> allMeaningRectDataList;
     Handle<SingleLianLianKanRectView> choosedView;
 };

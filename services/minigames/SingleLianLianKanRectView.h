@@ -32,7 +32,8 @@ public:
 private:
     void OnClick();
 
-    Handle<Image> img;
+    /// The blank tile, and the picture on it.
+    Handle<Image> face, img;
     std::string img_parentPath;
 };
 
