@@ -10,7 +10,15 @@
 #include "day/games/PlayGameDesPanel.h"
 #include "day/games/PlayGamePanel.h"
 #include "day/games/PlayGameSingleView.h"
+#include "day/house/HouseManage.h"
+#include "day/house/Jiajuqq.h"
+#include "day/house/LevelUp.h"
 #include "day/profile/RoleMessage.h"
+#include "day/shop/BuyWinOpen.h"
+#include "day/shop/FurnitureBuyHintPanel.h"
+#include "day/shop/SingleBuyFurnitureView.h"
+#include "day/shop/SingleHouseBuyView.h"
+#include "day/shop/SingleLevelFurnitureView.h"
 #include "day/title/MainMenuPanel.h"
 #include "day/title/StartNew.h"
 #include "day/title/ToggleSex.h"
@@ -33,6 +41,14 @@ void AddDayComponents(ComponentCatalog& components) {
     components.Add<PlayGamePanel>("PlayGamePanel");
     components.Add<PlayGameSingleView>("PlayGameSingleView");
     components.Add<PlayGameDesPanel>("PlayGameDesPanel");
+    components.Add<HouseManage>("HouseManage");
+    components.Add<Jiajuqq>("Jiajuqq");
+    components.Add<LevelUp>("LevelUp");
+    components.Add<BuyWinOpen>("BuyWinOpen");
+    components.Add<FurnitureBuyHintPanel>("FurnitureBuyHintPanel");
+    components.Add<SingleBuyFurnitureView>("SingleBuyFurnitureView");
+    components.Add<SingleHouseBuyView>("SingleHouseBuyView");
+    components.Add<SingleLevelFurnitureView>("SingleLevelFurnitureView");
 }
 
 } // namespace ink

@@ -6,6 +6,7 @@
 
 #include "day/author/Role.h"
 #include "day/author/RoleManager.h"
+#include "day/clock/ClockRules.h"
 #include "day/clock/Main.h"
 #include "day/house/HouseManage.h"
 #include "framework/common/CommonUtil.h"
@@ -31,14 +32,13 @@ namespace {
 constexpr float walkEnd = -100;
 constexpr float walkPerFrame = 0.1F;
 
-int LivingCost(int houseLevel) { return houseLevel == HouseManage::largestHouse ? 3000 : houseLevel * 300; }
-
 void MoveToNextHouse() {
     int& level = HouseManage::S->HouseLevel;
     if (level != 1 && level != 3 && level != 5)
         return;
     level += HouseManage::houseLevelStep;
-    EventMake::S->CreatTongzhi({fmt::format("每月生活费已经上涨到{}元", LivingCost(level)), "请注意您的资产。"});
+    const int billWithoutPet = ClockRules::MonthlyBill(0, level);
+    EventMake::S->CreatTongzhi({fmt::format("每月生活费已经上涨到{}元", billWithoutPet), "请注意您的资产。"});
 }
 
 /// The skill targets carry the raise of the current level only.
