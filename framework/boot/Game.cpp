@@ -12,6 +12,7 @@
 #include "platform/scene/ComponentCatalog.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Input.h"
+#include "save/slots/ArchivePanel.h"
 
 namespace ink {
 namespace {
@@ -47,9 +48,8 @@ void Game::OnFirstFrame() {
 void Game::OnFrame() {
     if (!TheInput().BackWentDown() || !TheDevice().isAndroid)
         return;
-    if (PanelMgr::Instance && !FindInScene("MainMenu") && !FindInScene("ArchivePanel")) {
-        // UNFINISHED(slots): OpenPanel<ArchivePanel> under PanelMgr's own node with ArichiveOpenType::OnGameSave.
-    }
+    if (PanelMgr::Instance && !FindInScene("MainMenu") && !FindInScene("ArchivePanel"))
+        ArchivePanel::Open(ArichiveOpenType::OnGameSave);
     Log::Info("game点击了退出");
 }
 

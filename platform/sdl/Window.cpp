@@ -107,6 +107,9 @@ private:
         case SDL_TEXTEDITING_EXT:
             input.Post({.kind = Kind::Composition, .text = TakeText(event.editExt.text)});
             break;
+        case SDL_KEYUP:
+            input.Post({.kind = Kind::KeyUp, .text = SDL_GetKeyName(event.key.keysym.sym)});
+            break;
         case SDL_KEYDOWN:
             TranslateKey(event.key);
             break;

@@ -90,6 +90,10 @@ void Input::Deliver(const InputEvent& event) {
     case InputEvent::Kind::Back:
         frame_.back = true;
         break;
+    case InputEvent::Kind::KeyUp:
+        if (!Focus())
+            frame_.keyUp = event.text;
+        break;
     default:
         Type(event);
     }

@@ -12,13 +12,14 @@ namespace ink {
 class Control;
 
 struct InputEvent {
-    enum class Kind { Press, Move, Release, Wheel, Text, Composition, Backspace, Enter, Back };
+    enum class Kind { Press, Move, Release, Wheel, Text, Composition, Backspace, Enter, Back, KeyUp };
 
     Kind kind = Kind::Move;
     /// In canvas units.
     Vec2 position{};
     /// Notches of the wheel; positive scrolls towards the top.
     float wheel = 0;
+    /// What was typed, or the name of the key that went up.
     std::string text{};
 };
 
@@ -32,6 +33,8 @@ public:
     bool PointerWentDown() const { return frame_.wentDown; }
     bool PointerWentUp() const { return frame_.wentUp; }
     bool BackWentDown() const { return frame_.back; }
+    /// A letter key is named by its capital.
+    bool KeyWentUp(std::string_view key) const { return frame_.keyUp == key; }
 
     /// The nodes that stop the pointer at a point, topmost first.
     static std::vector<Handle<Node>> NodesAt(Vec2 point);
@@ -49,6 +52,7 @@ private:
         bool back = false;
         bool clicked = false;
         float scrolled = 0;
+        std::string keyUp;
     };
 
     /// What the pointer has hold of between going down and going up.

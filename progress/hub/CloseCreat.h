@@ -119,8 +119,8 @@ public:
 
     // Developer buttons.
     static void DescribeDeveloper(TypeBuilder<CloseCreat>& type);
-    void cleanPrfs();
-    void AddHighScore();
+    static void cleanPrfs();
+    static void AddHighScore();
 };
 
 } // namespace ink

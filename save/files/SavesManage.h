@@ -6,10 +6,8 @@ namespace ink {
 
 struct SaveList;
 
-/// Gathers the state of the running game for a save, and saves the automatic slot every morning.
-///
-/// The files of a slot are replaced together, so their owners do not touch the disk. The JSON forms of all of them,
-/// including the finished-book list (from and into FinshBook::F_books), are written and checked in save/files/.
+/// Gathers the state of the running game for a save, and saves the automatic slot every morning. It does not touch the
+/// disk: ArchiveMgr replaces all files of a slot together.
 class SavesManage : public Component {
 public:
     static inline Handle<SavesManage> Instance;
@@ -17,8 +15,10 @@ public:
     void OnCreate() override { Instance = this; }
     void OnFrame() override;
 
-    /// Everything that a slot holds of the running game.
+    /// Everything that a slot holds of the running game. Throws when there is no record.
     static SaveList MakeSaves();
+    /// The same without the record, which the title screen does not have.
+    static SaveList SceneState();
 
 private:
     /// Whether this morning's save has been made.

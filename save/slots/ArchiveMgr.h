@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 
+#include "platform/device/Files.h"
 #include "platform/scene/Component.h"
 #include "save/slots/ArchiveMsg.h"
 
@@ -18,6 +19,9 @@ class ArchiveMgr : public Component {
 public:
     static constexpr int slotCount = 6;
     static constexpr int automaticSlot = 0;
+    /// The names under which EventMgr knows the two confirmed actions.
+    static constexpr const char* deleteEvent = "DeletArchiveEvent";
+    static constexpr const char* overwriteEvent = "RecaverSaveEvent";
     static inline Handle<ArchiveMgr> Instance;
 
     void OnCreate() override { Instance = this; }
@@ -39,9 +43,13 @@ public:
     int FocusedArchive() const { return focusedArchive_; }
 
     void DeltArchive(int archiveNum);
-    void CreateOneArchive(int archiveNum);
-    void CheckDic();
-    void CheckOldArchive();
+    static void CreateOneArchive(int archiveNum);
+    /// Creates the folders that are missing, and clears up after saves that were interrupted.
+    static void CheckDic();
+    /// Moves the saves of early versions into the slots.
+    static void CheckOldArchive();
+    /// Does nothing when the source is missing.
+    static void FileCopy(const Path& sourceName, const Path& destName);
     /// Reads the summaries, and removes those that are damaged.
     void LoadArchiveMsg();
     void UpdateArchiveMsg();
@@ -60,6 +68,8 @@ public:
     std::array<std::optional<ArchiveMsg>, slotCount> allArchiveMsgs;
 
 private:
+    static void RefreshWindows();
+
     int OpenArchiveNum = 0;
     int focusedArchive_ = 0;
 };

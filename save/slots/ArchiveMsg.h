@@ -2,11 +2,18 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace ink {
 
 /// What the slot list shows of a used slot.
 struct ArchiveMsg {
+    /// The summary of a save that is made at this moment.
+    static ArchiveMsg Now(int slot, std::string penName, std::int64_t money);
+    /// Throws a DamagedSave.
+    static ArchiveMsg FromJson(std::string_view text);
+    std::string ToJson() const;
+
     std::string roleName;
     /// Only shown, never parsed.
     std::string saveTime;
@@ -15,5 +22,8 @@ struct ArchiveMsg {
     int archiveNum = 0;
     std::int64_t roleMoney = 0;
 };
+
+/// The local date and time, such as "2025年1月1日 8:05".
+std::string SaveTimeText();
 
 } // namespace ink

@@ -36,6 +36,8 @@ private:
     Handle<Button> btn_back1;
     Handle<Button> cancelArchiveBtn;
     Handle<Button> Empty;
+    /// Stands in the place of the two buttons on the title screen.
+    Handle<Node> txt_hint;
 };
 
 } // namespace ink

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+namespace ink {
+
+/// The bytes of a slot's files, by file name. docs/save-format.md describes each of them.
+using SlotFiles = std::map<std::string, std::string, std::less<>>;
+
+namespace SlotFile {
+
+inline constexpr const char* summary = "ArchiveMsg.json";
+inline constexpr const char* person = "JsonPerson.json";
+inline constexpr const char* house = "HouseFile.json";
+inline constexpr const char* themes = "ThemeFile.json";
+inline constexpr const char* draft = "DraftFile.json";
+inline constexpr const char* book = "UpdateFile.json";
+inline constexpr const char* finishedBooks = "FinshLits.json";
+inline constexpr const char* record = "RoleDataModel";
+/// Left by early versions; it is migrated and deleted, but never read.
+inline constexpr const char* legacyScores = "ScoerFile.json";
+
+} // namespace SlotFile
+} // namespace ink

@@ -1,0 +1,174 @@
+#include "save/slots/ArchiveMgr.h"
+
+#include "day/title/MainMenuPanel.h"
+#include "framework/common/PathConstant.h"
+#include "framework/events/EventCenter.h"
+#include "framework/events/EventMgr.h"
+#include "platform/device/Device.h"
+#include "platform/scene/Guarded.h"
+#include "progress/hub/CloseCreat.h"
+#include "publishing/finished/FinshBook.h"
+#include "publishing/notices/Tongzhi.h"
+#include "save/files/SavedValue.h"
+#include "save/files/SavesManage.h"
+#include "save/record/RoleDataModel.h"
+#include "save/restore/SlotReader.h"
+#include "save/slots/ArchiveOpPanel.h"
+#include "save/slots/ArchivePanel.h"
+#include "save/slots/SlotStore.h"
+
+namespace ink {
+namespace {
+
+bool IsSlot(int number) { return number >= 0 && number < ArchiveMgr::slotCount; }
+
+std::optional<ArchiveMsg> ReadSummary(int slot) {
+    Files& files = *TheDevice().files;
+    const Path file = PathConstant::SlotFolder(slot) / SlotFile::summary;
+    if (!files.Exists(file))
+        return std::nullopt;
+    return ArchiveMsg::FromJson(files.Read(file));
+}
+
+ArchiveMsg WriteSlot(int slot) {
+    const SaveList game = SavesManage::MakeSaves();
+    ArchiveMsg summary = ArchiveMsg::Now(slot, game.rolesaves.Name, game.rolesaves.Money);
+    SlotFiles files = game.ToFiles();
+    files[SlotFile::summary] = summary.ToJson();
+    // Should a fault ever bring the game into a state that a load would refuse, the last good save must survive it.
+    ReadSlot(files, game);
+    SlotStore(slot).Replace(files);
+    Log::Info("保存RoleInfo成功");
+    return summary;
+}
+
+} // namespace
+
+void ArchiveMgr::OnFirstFrame() {
+    EventMgr::Instance->AddOneEvent(deleteEvent, [](const std::any& arg) { Instance->DeletArchiveEvent(arg); });
+    EventMgr::Instance->AddOneEvent(overwriteEvent, [](const std::any& arg) { Instance->RecaverSaveEvent(arg); });
+    CheckDic();
+    CheckOldArchive();
+    LoadArchiveMsg();
+    FocusArchive(automaticSlot);
+    MainMenuPanel::Instance->InitBtnPos();
+}
+
+bool ArchiveMgr::SaveArchive(int archiveNum) {
+    // Before an author stands, and after a bankruptcy, there is no game that could take the place of a saved one.
+    if (!IsSlot(archiveNum) || !RoleDataModel::Instance().InitOk)
+        return false;
+    FocusArchive(archiveNum);
+    try {
+        allArchiveMsgs.at(static_cast<std::size_t>(archiveNum)) = WriteSlot(archiveNum);
+    } catch (const std::exception& failure) {
+        Log::Error("slot {} was not saved: {}", archiveNum, failure.what());
+        Tongzhi::S->CreateSlowMoveTongzhi("存档失败，请检查存储空间");
+        return false;
+    }
+    Guarded(FinshBook::SaveRunningScore);
+    UpdateArchiveMsg();
+    return true;
+}
+
+void ArchiveMgr::CheckpointSave(CheckpointOrder order) {
+    const bool openFirst = order == CheckpointOrder::OpenFirst;
+    SaveArchive(openFirst ? OpenArchiveNum : automaticSlot);
+    SaveArchive(openFirst ? automaticSlot : OpenArchiveNum);
+}
+
+void ArchiveMgr::QuitAndSave() {
+    if (!SaveArchive(normalArhiveNum))
+        return;
+    CloseCreat::Back();
+    Log::Info("退出");
+}
+
+bool ArchiveMgr::EnterArchive(int archiveNum) {
+    FocusArchive(archiveNum);
+    if (!IsSlot(archiveNum) || !CloseCreat::Continue())
+        return false;
+    SetOpenArchiveNum(archiveNum);
+    Guarded([archiveNum] { EventCenter::Call(EventDef::InitRole, archiveNum); });
+    if (!RoleDataModel::Instance().InitOk) {
+        // The record was sound a moment ago, so the disk has failed. Half a game is not played on.
+        CloseCreat::Back();
+        return false;
+    }
+    Log::Info("载入存档{}", archiveNum);
+    return true;
+}
+
+void ArchiveMgr::FocusArchive(int archiveNum) {
+    if (IsSlot(archiveNum))
+        focusedArchive_ = archiveNum;
+    else
+        Log::Warning("未知档案");
+}
+
+void ArchiveMgr::DeltArchive(int archiveNum) {
+    if (!IsSlot(archiveNum)) {
+        Log::Warning("不能删除的存档");
+        return;
+    }
+    Guarded([&] {
+        SlotStore(archiveNum).Delete();
+        allArchiveMsgs.at(static_cast<std::size_t>(archiveNum)).reset();
+    });
+}
+
+void ArchiveMgr::CreateOneArchive(int archiveNum) {
+    if (IsSlot(archiveNum))
+        Guarded([archiveNum] { SlotStore(archiveNum).Settle(); });
+    else
+        Log::Warning("未知档案");
+}
+
+void ArchiveMgr::CheckDic() {
+    for (int slot = 0; slot < slotCount; ++slot)
+        CreateOneArchive(slot);
+}
+
+void ArchiveMgr::LoadArchiveMsg() {
+    for (int slot = 0; slot < slotCount; ++slot) {
+        std::optional<ArchiveMsg>& summary = allArchiveMsgs.at(static_cast<std::size_t>(slot));
+        summary.reset();
+        try {
+            summary = ReadSummary(slot);
+        } catch (const DamagedSave& damage) {
+            Log::Warning("该存档出错: {}", damage.what());
+            Guarded([slot] { SlotStore(slot).Remove(SlotFile::summary); });
+        } catch (const FileError& failure) {
+            // The file may be sound, and readable again at the next start.
+            Log::Error("该存档出错: {}", failure.what());
+        }
+    }
+}
+
+void ArchiveMgr::UpdateArchiveMsg() {
+    Guarded([this] {
+        for (int slot = 0; slot < slotCount; ++slot)
+            allArchiveMsgs.at(static_cast<std::size_t>(slot)) = ReadSummary(slot);
+    });
+}
+
+void ArchiveMgr::DeletArchiveEvent(const std::any& arg) {
+    DeltArchive(std::any_cast<int>(arg));
+    UpdateArchiveMsg();
+    RefreshWindows();
+}
+
+void ArchiveMgr::RecaverSaveEvent(const std::any& arg) {
+    normalArhiveNum = std::any_cast<int>(arg);
+    SaveArchive(normalArhiveNum);
+    RefreshWindows();
+}
+
+void ArchiveMgr::RefreshWindows() {
+    if (ArchivePanel::Instance && ArchivePanel::Instance->IsActive())
+        ArchivePanel::Instance->UpdateArchive();
+    if (ArchiveOpPanel::Instance && ArchiveOpPanel::Instance->IsActive())
+        ArchiveOpPanel::Instance->Close();
+}
+
+} // namespace ink

@@ -1,0 +1,91 @@
+#include "save/slots/SlotStore.h"
+
+#include <algorithm>
+
+#include "framework/common/PathConstant.h"
+#include "platform/device/Device.h"
+#include "platform/device/Log.h"
+
+namespace ink {
+namespace {
+
+bool IsSlotFile(const std::string& name) {
+    return name == SlotFile::summary || name == SlotFile::record ||
+           std::ranges::find(stateFileNames, name) != stateFileNames.end();
+}
+
+/// For clearing up, which the next Settle tries again.
+template <class Action> void IfPossible(const Action& action) {
+    try {
+        action();
+    } catch (const FileError& failure) {
+        Log::Warning("{}", failure.what());
+    }
+}
+
+} // namespace
+
+SlotStore::SlotStore(int slot)
+    : files_(*TheDevice().files), folder_(PathConstant::SlotFolder(slot)), incoming_(folder_.string() + ".new"),
+      outgoing_(folder_.string() + ".old") {}
+
+void SlotStore::Settle() const {
+    if (files_.Exists(outgoing_)) {
+        // A new slot is never empty, so an empty folder was only created in the gap between the two renames.
+        const bool wasReplaced = files_.Exists(folder_) && !files_.List(folder_).empty();
+        if (wasReplaced) {
+            files_.Flush(folder_.parent_path());
+            files_.Remove(outgoing_);
+        } else {
+            files_.Rename(outgoing_, folder_);
+        }
+    }
+    files_.Remove(incoming_);
+    files_.CreateFolders(folder_);
+}
+
+SlotFiles SlotStore::Read() const {
+    Settle();
+    SlotFiles contents;
+    // Listing, unlike asking for each file, cannot take a file that is out of reach for one that is absent.
+    for (const Path& file : files_.List(folder_))
+        if (const std::string name = file.filename(); IsSlotFile(name))
+            contents[name] = files_.Read(file);
+    return contents;
+}
+
+void SlotStore::Replace(const SlotFiles& contents) const {
+    Settle();
+    try {
+        WriteIncoming(contents);
+        files_.Rename(folder_, outgoing_);
+        files_.Rename(incoming_, folder_);
+    } catch (const FileError&) {
+        IfPossible([this] { Settle(); });
+        throw;
+    }
+    // The old files go only once the renames are sure to survive a power cut.
+    files_.Flush(folder_.parent_path());
+    IfPossible([this] { files_.Remove(outgoing_); });
+}
+
+void SlotStore::Remove(const char* fileName) const { files_.Remove(folder_ / fileName); }
+
+void SlotStore::Delete() const {
+    Settle();
+    for (const char* name : stateFileNames)
+        Remove(name);
+    Remove(SlotFile::summary);
+}
+
+void SlotStore::WriteIncoming(const SlotFiles& contents) const {
+    files_.CreateFolders(incoming_);
+    for (const auto& [name, bytes] : contents)
+        files_.Write(incoming_ / name, bytes);
+    // Flushing after all the writes lets the file system commit them together.
+    for (const auto& [name, bytes] : contents)
+        files_.Flush(incoming_ / name);
+    files_.Flush(incoming_);
+}
+
+} // namespace ink

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+
+#include "platform/device/Files.h"
+#include "save/files/SlotFiles.h"
+
+namespace ink {
+
+/// The folder of one slot, whose files change together or not at all. The new files are written and flushed in a
+/// folder beside it, and two renames put that folder in its place. Whatever fails throws a FileError.
+class SlotStore {
+public:
+    explicit SlotStore(int slot);
+
+    /// Finishes or undoes a replacement that was interrupted, and creates the folder if it is missing.
+    void Settle() const;
+
+    /// Those of the slot's files that exist.
+    SlotFiles Read() const;
+    /// When it returns, the files are on the disk. When it throws or never returns, the slot holds all of its old
+    /// files or all of the new ones. There must be at least one.
+    void Replace(const SlotFiles& contents) const;
+    /// Removes one file, if it is there.
+    void Remove(const char* fileName) const;
+    /// Removes every file but the record.
+    void Delete() const;
+
+private:
+    void WriteIncoming(const SlotFiles& contents) const;
+
+    Files& files_;
+    Path folder_;
+    Path incoming_;
+    Path outgoing_;
+};
+
+/// The files of a game's state. The person file, without which the others are no game, comes first.
+inline constexpr std::array stateFileNames{SlotFile::person,      SlotFile::house, SlotFile::themes,
+                                           SlotFile::draft,       SlotFile::book,  SlotFile::finishedBooks,
+                                           SlotFile::legacyScores};
+
+} // namespace ink
