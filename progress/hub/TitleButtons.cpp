@@ -27,7 +27,7 @@ namespace {
 
 constexpr int longestPenName = 7;
 
-InputField& PenNameField() { return *FindInScene<InputField>("RoleCreat(Clone)/Penname/InputField"); }
+InputField& PenNameField() { return *FindInScene<InputField>("Penname/InputField"); }
 
 Node& ShowAgreement(std::string_view page) { return UIUtil::InstantiateStretched(page, *FindInScene("Canvas")); }
 
