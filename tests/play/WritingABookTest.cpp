@@ -1,0 +1,93 @@
+#include "RoleInfo.pb.h"
+#include "day/author/Role.h"
+#include "save/record/RoleDataModel.h"
+#include "tests/support/SerialGameTest.h"
+#include "tests/support/TestServer.h"
+
+namespace ink {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+class WritingABook : public SerialGameTest {
+protected:
+    void OpenFinishedWorks() {
+        Tap("btn_gameMenu");
+        ReadNotices();
+        Frames(framesPerSecond);
+        Tap("FinishedBookInfo");
+    }
+
+    static int RecordedBooks() { return RoleDataModel::Instance().GetBookData().finishbookdatalist_size(); }
+};
+
+TEST_F(WritingABook, FromTheChoiceToTheFinishedWorks) {
+    const std::string title = "\"山河\\<b>";
+    StartNewGame();
+    DraftBook();
+    UploadBook(title);
+
+    // The first upload leads straight on to the first strategy.
+    ASSERT_TRUE(IsShown("Celue(Clone)"));
+    EXPECT_THAT(ChooseStrategy("热血", "日常"), Contains("恭喜！发现了更新策略“肝帝”。"));
+    const int inspiration = Role::Light;
+    TapText("积极投入");
+    CheckScreen("book-investment");
+    TapText("开始写作");
+    EXPECT_LT(Role::Light, inspiration);
+
+    // A chapter takes more than a day: the author lays down the pen at night and picks it up unasked.
+    PlayToHour(23);
+    const int wordsAtBedtime = TheBook().NowZiShu;
+    EXPECT_GT(wordsAtBedtime, 0);
+    EXPECT_EQ(TextOf("btn_update"), "更新");
+    PlayToHour(7);
+    EXPECT_EQ(TheBook().NowZiShu, wordsAtBedtime);
+    PlayToHour(10);
+    EXPECT_GT(TheBook().NowZiShu, wordsAtBedtime);
+    EXPECT_EQ(TextOf("btn_update"), "休息");
+    CheckScreen("book-writing");
+
+    WriteChapter();
+    WriteChapter();
+    EXPECT_EQ(TextOf("Process"), "共3章");
+    CheckScreen("book-between-chapters");
+
+    FinishBook();
+    RunUntil([] { return !TheUpdatingBook::Uploading; });
+    EXPECT_THAT(ReadNotices(), Contains(HasSubstr("《" + title + "》已经完结，共4章20000字。")));
+    EXPECT_EQ(TextOf("txt_createNewAndEnd"), "创作");
+    EXPECT_EQ(RecordedBooks(), 1);
+    CheckScreen("book-finished");
+
+    Tap("btn_openWikiPanel");
+    Tap("Tabs/btn_book");
+    EXPECT_TRUE(Sees("《" + title + "》"));
+    Tap("btn_close");
+    OpenFinishedWorks();
+    EXPECT_THAT(TextOf("Booklist/Name"), HasSubstr(title));
+}
+
+TEST_F(WritingABook, WithoutAServerItCanStillBeFinished) {
+    options.server = TestServer::ClosedUrl();
+    StartNewGame();
+    StartSerial("断网之作");
+    FinishBook();
+    RunUntil([&] { return IsShown("CommonHintPanel"); });
+    CheckScreen("book-no-server");
+    TapText("去联网");
+    EXPECT_TRUE(TheUpdatingBook::Uploading);
+
+    Tap("btn_update");
+    RunUntil([&] { return IsShown("CommonHintPanel"); });
+    TapText("强制完结");
+    ReadNotices();
+    EXPECT_FALSE(TheUpdatingBook::Uploading);
+    EXPECT_EQ(RecordedBooks(), 0);
+    OpenFinishedWorks();
+    EXPECT_THAT(TextOf("Booklist/Name"), HasSubstr("断网之作"));
+}
+
+} // namespace
+} // namespace ink
