@@ -179,7 +179,6 @@ void Role::CreatRole() {
     HouseManage::S->CreatHouse();
     DestroyInScene("MainMenu");
     DestroyInScene("RoleCreat(Clone)");
-    Main::TimeFlow = true;
     Guide::S->GuideCharge(Guide::AuthorCreated);
     EventCenter::Call(EventDef::InitRole, newGameSlot);
 }

@@ -100,6 +100,8 @@ void Main::OnFirstFrame() {
     SetTime(time_);
     UpdateDay();
     ShowIncres->SetActive(false);
+    // The gate has not run yet, and nothing is to move on the title screen.
+    TimeFlow = false;
     ResetTimeTick();
     const Handle<AudioSource> music = GetNode().Get<AudioSource>();
     music->SetVolume(TheDevice().preferences->GetFloat(musicVolumeKey, music->Volume()));
@@ -131,7 +133,7 @@ std::string Main::GetCeLueDesByCeLueName(const std::string& name) const {
 void Main::QuitGame() { TheDevice().wantsToQuit = true; }
 
 int Main::TimeShow() {
-    if (time_ == hoursPerDay) {
+    if (time_ >= hoursPerDay) {
         SetTime(0);
         DayPlaus();
         UpdateDay();
