@@ -16,7 +16,25 @@
 namespace ink {
 
 void CloseCreat::DescribeDrafting(TypeBuilder<CloseCreat>& type) {
-    type.Operation("Creat", &CloseCreat::Creat).Operation("ChangeBookType", &CloseCreat::ChangeBookType).Operation("CloseCreatBook", &CloseCreat::CloseCreatBook).Operation("Creatinfo", &CloseCreat::Creatinfo).Operation("ButtomCreatinfo", &CloseCreat::ButtomCreatinfo).Operation("Drafting", &CloseCreat::Drafting).Operation("Upload", &CloseCreat::Upload).Operation("NextBookNet", &CloseCreat::NextBookNet).Operation("LastBookNet", &CloseCreat::LastBookNet).Operation("CloseNet", &CloseCreat::CloseNet).Operation("CreatNetList", &CloseCreat::CreatNetList).Operation("CloseNetList", &CloseCreat::CloseNetList).Operation("Next", &CloseCreat::Next).Operation("Last", &CloseCreat::Last).Operation("CreatFinshedBook", &CloseCreat::CreatFinshedBook).Operation("CloseFinshedBook", &CloseCreat::CloseFinshedBook).Operation("NextShow", &CloseCreat::NextShow).Operation("LastShow", &CloseCreat::LastShow).Operation("CloseScoer", &CloseCreat::CloseScoer);
+    type.Operation("Creat", &CloseCreat::Creat)
+        .Operation("ChangeBookType", &CloseCreat::ChangeBookType)
+        .Operation("CloseCreatBook", &CloseCreat::CloseCreatBook)
+        .Operation("Creatinfo", &CloseCreat::Creatinfo)
+        .Operation("ButtomCreatinfo", &CloseCreat::ButtomCreatinfo)
+        .Operation("Drafting", &CloseCreat::Drafting)
+        .Operation("Upload", &CloseCreat::Upload)
+        .Operation("NextBookNet", &CloseCreat::NextBookNet)
+        .Operation("LastBookNet", &CloseCreat::LastBookNet)
+        .Operation("CloseNet", &CloseCreat::CloseNet)
+        .Operation("CreatNetList", &CloseCreat::CreatNetList)
+        .Operation("CloseNetList", &CloseCreat::CloseNetList)
+        .Operation("Next", &CloseCreat::Next)
+        .Operation("Last", &CloseCreat::Last)
+        .Operation("CreatFinshedBook", &CloseCreat::CreatFinshedBook)
+        .Operation("CloseFinshedBook", &CloseCreat::CloseFinshedBook)
+        .Operation("NextShow", &CloseCreat::NextShow)
+        .Operation("LastShow", &CloseCreat::LastShow)
+        .Operation("CloseScoer", &CloseCreat::CloseScoer);
 }
 
 void CloseCreat::Creat() {
@@ -101,13 +119,9 @@ void CloseCreat::CloseFinshedBook(Node& pressed) {
     Close(pressed, "FinishBook(Clone)");
 }
 
-void CloseCreat::NextShow() {
-    FinshBook::S->NextShow();
-}
+void CloseCreat::NextShow() { FinshBook::S->NextShow(); }
 
-void CloseCreat::LastShow() {
-    FinshBook::S->LastShow();
-}
+void CloseCreat::LastShow() { FinshBook::S->LastShow(); }
 
 void CloseCreat::CloseScoer() {
     AuditionManage::PlayClick();

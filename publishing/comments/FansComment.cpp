@@ -95,7 +95,8 @@ void FansComment::TryChooseComment(const CommentList& pool) {
 void FansComment::FlyRedBag() {
     constexpr float flightTime = 0.5F;
     constexpr ObjectPoolSingle kind = ObjectPoolSingle::FlyRedBagAnim;
-    const Handle<Node> envelope = ObjectPoolManager::Instance().GetObjcectFromPool(kind, PathConstant::tpl_flyAnim, true);
+    const Handle<Node> envelope =
+        ObjectPoolManager::Instance().GetObjcectFromPool(kind, PathConstant::tpl_flyAnim, true);
     envelope->SetParent(Tbg.front()->GetNode());
     envelope->SetLocalPosition(obj_redBagImgList.front()->LocalPosition());
     TweenWorldPosition(*envelope, trans_redBagReceiver->WorldPosition(), flightTime).Then([this, envelope] {

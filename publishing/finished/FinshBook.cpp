@@ -68,7 +68,9 @@ void FinshBook::Turn(int pages) {
 
 void FinshBook::Show() {
     const FinshedBooks& book = F_books.at(static_cast<std::size_t>(ShowNum));
-    const auto write = [this](const char* label, const std::string& text) { viewer_->Find<Label>(label)->SetText(text); };
+    const auto write = [this](const char* label, const std::string& text) {
+        viewer_->Find<Label>(label)->SetText(text);
+    };
     const auto count = Old::Event::NumShow;
     write("Booklist/Name", book.Name);
     write("BooklistNet", book.Net);

@@ -45,7 +45,8 @@ std::optional<FinshedBooks> ReadRecord(const Json& record) {
     FinshedBooks book;
     bool sound = record.is_structured();
     auto next = record.begin();
-    ForEachMember(book, [&](const char*, auto& member) { sound = sound && next != record.end() && Read(*next++, member); });
+    ForEachMember(book,
+                  [&](const char*, auto& member) { sound = sound && next != record.end() && Read(*next++, member); });
     return sound ? std::optional(book) : std::nullopt;
 }
 

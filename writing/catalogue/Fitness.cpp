@@ -100,7 +100,8 @@ void Fitness::AnnounceTrend() const {
     MessageText::S->CreatMessage("新的热门趋势出现：" + Hots[0] + '/' + Hots[1]);
     const TheUpdateingBookItem* book = BookInProgress();
     if (book != nullptr && (book->Typetext == Hots[0] || book->Themetext == Hots[1]))
-        EventMake::S->CreatTongzhi({"作者大人！我们的作品的搭配和本月的流行话题符合！预计作品的热度和订阅都会有所增加！"});
+        EventMake::S->CreatTongzhi(
+            {"作者大人！我们的作品的搭配和本月的流行话题符合！预计作品的热度和订阅都会有所增加！"});
 }
 
 } // namespace ink

@@ -24,7 +24,9 @@
 namespace ink::Old {
 namespace {
 
-void RefreshLowerCard() { EventCenter::Call(EventDef::MainPanel, MainPanelMessage(TheMessageType::MainDownBgShowHide)); }
+void RefreshLowerCard() {
+    EventCenter::Call(EventDef::MainPanel, MainPanelMessage(TheMessageType::MainDownBgShowHide));
+}
 
 } // namespace
 

@@ -26,7 +26,9 @@ constexpr float timerRate = 3;
 } // namespace
 
 void ThinkandCom::Describe(TypeBuilder<ThinkandCom>& type) {
-    type.Value("Speed", &ThinkandCom::Speed).Links("Ttexts", &ThinkandCom::Ttexts).Link("ground", &ThinkandCom::ground_);
+    type.Value("Speed", &ThinkandCom::Speed)
+        .Links("Ttexts", &ThinkandCom::Ttexts)
+        .Link("ground", &ThinkandCom::ground_);
 }
 
 void ThinkandCom::OnCreate() {
