@@ -112,7 +112,7 @@ TEST_F(FansCommentTest, AnEnvelopeIsCaughtWhenItsCommentLeavesAndOpensIntoMoney)
     EXPECT_GE(Main::Money(), money + 20);
     EXPECT_FALSE(IsShown("btn_receiveAllRedBag"));
     CheckScreen("envelopes-opened");
-    Tap("GetAwardPanel/btn_emptyClose");
+    Tap("btn_close");
     NextComment();
     EXPECT_EQ(Shown().back()->isRedBag, "1");
     CheckScreen("comment-with-envelope");

@@ -217,7 +217,7 @@ TEST_F(DraftingTest, ADraftIsWrittenThroughANightAndUploaded) {
     EXPECT_THAT(book.Natures, ElementsAre(35, 10, 19, 19));
     EXPECT_FALSE(TheCreating::Drafting || IsShown("TheCreating"));
     EXPECT_EQ(TextOf("txt_createNewAndEnd"), "完结");
-    EXPECT_TRUE(Main::TimeFlow);
+    EXPECT_FALSE(IsShown("UploadEvent(Clone)"));
 }
 
 TEST_F(DraftingTest, APauseIsWorthOneHourHoweverLong) {
@@ -229,6 +229,15 @@ TEST_F(DraftingTest, APauseIsWorthOneHourHoweverLong) {
     EXPECT_EQ(TheCreating::S->PPS, before);
     Tap("Dragt");
     EXPECT_EQ(TheCreating::S->PPS, before + 1);
+}
+
+TEST_F(DraftingTest, ADraftWithMoreHoursThanItNeedsCanBeUploaded) {
+    TheCreating::S->TTN = {"武侠", "古代"};
+    TheCreating::S->PPS = 20;
+    TheCreating::S->TakeUp();
+    EXPECT_EQ(TextOf("prosessLetter"), "100%");
+    Tap("TheCreating/Upload");
+    EXPECT_TRUE(IsShown("UploadBack"));
 }
 
 TEST_F(DraftingTest, AbandoningAsksTwiceAndRefundsNothing) {
@@ -287,14 +296,15 @@ TEST_F(DraftingTest, ASerialLeadsToItsIncomeListAndItsEnd) {
     OpenSiteWindow();
     UploadAs("");
     Tap("CloseAdd");
+    Frames(30);
+    Tap("btn_closeStrategy");
     TheUpdateingBookItem& book = TheUpdatingBook::CurrentBook();
     book.Chapter = 12;
     for (const auto& [words, end] : {std::pair{-1, 13}, {0, 14}}) {
         book.NowZiShu = words;
         book.End = -1;
         OpenNewBookWindow();
-        EXPECT_TRUE(IsShown("ShouruTJ(Clone)"));
-        Old::Event::S->FinshBook();
+        Tap("ShourI/btn_endBook");
         Tap("CloseAdd");
         EXPECT_EQ(book.End, end);
         EXPECT_FALSE(IsShown("ShouruTJ(Clone)"));
