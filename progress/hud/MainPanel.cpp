@@ -174,7 +174,10 @@ void MainPanel::InitRedPointShow() {
     RedPointManager::Instance().SetRedPointUI(*obj_titleRedPointUI, RedPointType::TitleTaskBtn, 0);
 }
 
-void MainPanel::ShowFameTitle() { txt_mingQi->SetText(CommonUtil::Mingqi(Role::Fans)); }
+void MainPanel::ShowFameTitle() {
+    if (std::exchange(shownFans_, Role::Fans) != Role::Fans)
+        txt_mingQi->SetText(CommonUtil::Mingqi(Role::Fans));
+}
 
 void MainPanel::ShowEnergy(int energy) {
     if (std::exchange(shownEnergy_, energy) == energy)

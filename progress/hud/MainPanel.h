@@ -98,6 +98,7 @@ private:
     RoleStatus curRoleStatus = RoleStatus::None;
     // These numbers arrive in every frame, and are formatted only when they change.
     std::optional<int> shownEnergy_;
+    std::optional<double> shownFans_;
     std::optional<std::int64_t> shownMoney_;
     std::array<std::optional<std::pair<int, int>>, 4> shownSkills_;
 };

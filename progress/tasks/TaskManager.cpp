@@ -48,9 +48,10 @@ void TaskManager::HandleTaskByTaskType(TaskType taskType) {
     if (!model.RoleInfo)
         return;
     const std::vector<int>& wanted = TableIdsOfType(taskType);
-    const std::span<const int> saved = model.GetAllTaskIdList();
-    for (const int id : saved)
-        if (std::ranges::binary_search(wanted, id))
+    if (wanted.empty())
+        return;
+    for (const int id : model.GetAllTaskIdList())
+        if (id >= wanted.front() && id <= wanted.back() && std::ranges::binary_search(wanted, id))
             JudgeSingleTask(id);
 }
 

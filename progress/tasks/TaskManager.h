@@ -57,6 +57,7 @@ public:
     void InitTaskRedPoint(const RoleData::RoleInfo& roleInfo);
 
 private:
+    /// In rising order.
     const std::vector<int>& TableIdsOfType(TaskType taskType);
 
     /// The money is reported in every frame, so the table's texts are read once for each type and not at each report.

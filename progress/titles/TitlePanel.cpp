@@ -123,7 +123,9 @@ void TitlePanel::RefreshAwardShow() {
     const int taskId = CommonUtil::ToInt32(task->id);
     const TaskStatusType status = RoleDataModel::Instance().FindTaskStatusById(taskId);
     LanguageUtil::SetText(*txt_taskStatus, StatusWord(status));
-    btn_getTaskAward->SetEnabled(status == TaskStatusType::Accomplished);
+    const bool waiting = status == TaskStatusType::Accomplished;
+    btn_getTaskAward->SetEnabled(waiting);
+    btn_getTaskAward->GetNode().Get<Image>()->SetPicture(waiting ? "Skin/buttonGold" : "Skin/buttonPaper");
     RedPointManager::Instance().SetRedPointUI(*obj_redPoint, RedPointType::TitleTaskSingle, taskId);
 }
 
@@ -150,8 +152,10 @@ void TitlePanel::ShowRedBags() {
 
 void TitlePanel::ShowFans() {
     img_bar->SetFill(ProcessData{static_cast<float>(Role::Fans), CommonUtil::ToFloat(curTitleSetting->fans)}.Fill());
-    LanguageUtil::SetText(*txt_fans, UIUtil::ShowBigCount(TruncateToInt64(Role::Fans)) + "/" +
-                                         UIUtil::ShowBigCount(CommonUtil::ToInt64(curTitleSetting->fans)));
+    std::string fans = "粉丝 " + UIUtil::ShowBigCount(TruncateToInt64(Role::Fans));
+    if (const std::int64_t mark = CommonUtil::ToInt64(curTitleSetting->fans); mark > 0)
+        fans += "/" + UIUtil::ShowBigCount(mark);
+    LanguageUtil::SetText(*txt_fans, fans);
 }
 
 } // namespace ink

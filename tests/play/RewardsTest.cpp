@@ -147,6 +147,8 @@ TEST_F(RewardsTest, EveryShippedTaskFitsItsRow) {
             ASSERT_EQ(Tasks().at(0), task.name);
             for (const Driver::Seen& seen : Player().Look())
                 EXPECT_FALSE(seen.overflows) << seen.text;
+            if (task.award.find('$') != std::string::npos)
+                CheckScreen(std::string("tasks-two-rewards-") + tab);
             CollectRow(0);
         }
     }
@@ -224,7 +226,7 @@ TEST_F(RewardsTest, ANewAuthorStandsOnTheFirstRung) {
 
 TEST_F(RewardsTest, TheOpenBagFollowsTheInventory) {
     ReplaceAsset("res/DataTable/itemSetting.json", R"([{"id": "10001", "uiName": "money", "overLay": "1"},
-        {"id": "10002", "name": "免广告券", "des": "省下一段广告", "uiName": "adTicket", "overLay": "1", "maxOverLay": "999"},
+        {"id": "10002", "uiName": "adTicket", "overLay": "1", "maxOverLay": "999"},
         {"id": "10003", "uiName": "redBagSmall", "overLay": "0"}])");
     StartNewGame();
     ItemManager& items = ItemManager::Instance();
@@ -242,10 +244,6 @@ TEST_F(RewardsTest, TheOpenBagFollowsTheInventory) {
     // The stack that is left holds more than was lost, and yet a cell has to go.
     items.LoseItem(10002, 6);
     EXPECT_THAT(counts(), ElementsAre("997"));
-    Tap("ItemView(Clone)");
-    EXPECT_TRUE(Sees("省下一段广告"));
-    Frames(20);
-    Player().TapAt({270, 640});
 
     Tap("btn_close");
     EXPECT_TRUE(Main::TimeFlow);
@@ -255,6 +253,20 @@ TEST_F(RewardsTest, TheOpenBagFollowsTheInventory) {
     OpenPanel<KnapsackPanel>();
     EXPECT_THAT(counts(), ElementsAre("997", "123.4万", "1", "1", "1", "1", "1", "1", "1", "1", "1"));
     CheckScreen("bag-full");
+}
+
+TEST_F(RewardsTest, TicketsAreFoundInTheBagBehindTheMenu) {
+    StartNewGame();
+    Tap("btn_freeAD");
+    Tap("btn_freeAD");
+    Open("btn_gameMenu");
+    ReadNotices();
+    Open("More");
+    Open("btn_bag");
+    EXPECT_THAT(Column("List/trans_grid", "txt_count"), ElementsAre("2"));
+    Tap("ItemView(Clone)");
+    CheckScreen("bag-tooltip");
+    EXPECT_TRUE(Sees("免广告券"));
 }
 
 TEST_F(RewardsTest, TheRewardPopUpListsEveryItemAndHoldsTimeMeanwhile) {
