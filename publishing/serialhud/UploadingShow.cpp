@@ -22,6 +22,7 @@
 #include "platform/ui/Label.h"
 #include "progress/hud/TheSingleView.h"
 #include "publishing/events/EventMake.h"
+#include "publishing/works/CurBookContentPanel.h"
 #include "publishing/works/WiKiPanel.h"
 #include "save/record/RoleDataModel.h"
 #include "writing/catalogue/BookCover.h"
@@ -71,6 +72,7 @@ void UploadingShow::Describe(TypeBuilder<UploadingShow>& type) {
         .Link("img_processBar", &UploadingShow::img_processBar)
         .Link("txt_chapterNum", &UploadingShow::txt_chapterNum)
         .Link("btn_openBookContent", &UploadingShow::btn_openBookContent)
+        .Link("btn_read", &UploadingShow::btn_read)
         .Link("img_upLoad", &UploadingShow::img_upLoad)
         .Link("txt_upLoadBtnTxt", &UploadingShow::txt_upLoadBtnTxt)
         .Link("Unsigned", &UploadingShow::Unsigned)
@@ -95,6 +97,7 @@ void UploadingShow::OnFirstFrame() {
     A = Comments::Read();
     addBtnListener(
         btn_openBookContent, [this] { OnShowBookContent(); }, true);
+    addBtnListener(btn_read, CurBookContentPanel::Open, true);
 }
 
 void UploadingShow::Init() {

@@ -75,6 +75,8 @@ private:
     Handle<Label> genre;
     Handle<Label> txt_chapterNum;
     Handle<Button> btn_openBookContent;
+    /// The cover, which opens the chapter reader.
+    Handle<Button> btn_read;
     Handle<Image> img_upLoad;
     Handle<Label> txt_upLoadBtnTxt;
     /// The contract badges: none yet, the update contract, the revenue share.
