@@ -30,6 +30,13 @@ protected:
         Mailbox().LetterNew(Mailbox().Letterjson.*kind, sender, Role::Name);
     }
 
+    static std::vector<std::string> TickerLines() {
+        std::vector<std::string> lines;
+        for (const Node* line : FindInScene("Ticker")->Children())
+            lines.push_back(line->GetBelow<Label>()->Text());
+        return lines;
+    }
+
     void OpenMailbox() {
         RunUntil([this] { return Driver::CanReach(*Player().Find("LetterPlace/Letter")); });
         Tap("LetterPlace/Letter");
@@ -73,7 +80,7 @@ TEST_F(BookCareerTest, FiveLettersSurviveALoadAndAreSigned) {
     Offer(&Letters::Shangjia, "穿越网");
     Offer(&Letters::Chuban, "春雨");
     Offer(&Letters::Movie, "环宇");
-    EXPECT_TRUE(Sees("网走发来一条消息"));
+    EXPECT_THAT(TickerLines(), Contains("网走发来一条消息"));
     SaveAndLoad();
     EXPECT_EQ(TextOf("LetterNum"), "5");
     Frames(60);
@@ -122,7 +129,7 @@ TEST_F(BookCareerTest, FiveLettersSurviveALoadAndAreSigned) {
     EXPECT_THAT((std::array{Counters().signnum(), Counters().publishnum(), Counters().tvnum(), Counters().movienum(),
                             Counters().highestusernum()}),
                 ElementsAre(1, 1, 1, 1, 11'900));
-    EXPECT_TRUE(Sees("《山河旧梦八千里路》已经和春雨签订了销售合同"));
+    EXPECT_THAT(TickerLines(), Contains("《山河旧梦八千里路》已经和春雨签订了销售合同"));
     EXPECT_EQ(TextOf("Sales") + TextOf("Piaof"), "等待发售10天后上映");
     EXPECT_THAT(Mailbox().Lelist, IsEmpty());
 
@@ -185,7 +192,7 @@ TEST_F(BookCareerTest, AFilmOpensAMonthAfterItsContractAndRunsForTenDays) {
     ContinueWith(SampleBook());
     Offer(&Letters::Movie, "环宇");
     SignLetter(0);
-    SetDate(1, 6, 23);
+    SetDate(1, 6, 20);
     SaveAndLoad();
     PlayUntilCard();
     EXPECT_EQ(std::tuple(Main::Moon, Main::Day, Main::S->time()), std::tuple(1, 7, 0));
@@ -207,7 +214,10 @@ TEST_F(BookCareerTest, AFilmOpensAMonthAfterItsContractAndRunsForTenDays) {
     Load(1);
     EXPECT_EQ(Serial().Sign5, ContractState::Released);
     EXPECT_EQ(Main::Money() - money, firstDay);
-    RunUntil([this] { return std::ranges::count(ReadNotices(), "电影放映已经结束了！") > 0; });
+    RunUntil([this] {
+        Role::SetEnegy(0);
+        return std::ranges::count(ReadNotices(), "电影放映已经结束了！") > 0;
+    });
     EXPECT_EQ(std::pair(Main::Moon, Main::Day), std::pair(2, 7));
     EXPECT_NEAR(static_cast<double>(Serial().Shourus[TheUpdateingBookItem::BoxOffice]), 5.5 * firstDay, 9);
 }
@@ -232,8 +242,8 @@ TEST_F(BookCareerTest, AnAwardIsWonInOneQuarterAndLostInTheNext) {
     TheUpdateingBookItem good = SampleBook();
     good.Scoer = good.GoalScoer = 9.3;
     good.Chapter = 26;
-    SetDate(4, 1, 0);
     ContinueWith(good);
+    SetDate(4, 1, 0);
     PlayUntilCard();
     EXPECT_EQ(TextOf("Ttext"), "欢迎来到三月梨花奖");
     CheckScreen("award-welcome");

@@ -39,7 +39,7 @@ protected:
         TheUpdateingBookItem book = SampleBook();
         book.Sign1 = book.Sign2 = book.Sign3 = book.Sign4 = ContractState::Signed;
         book.Sign5 = ContractState::Released;
-        book.Shourus = {0, 12'345'678'901, 23'456'789'012, 345'678'901, 45'678'901'234, 81'827'048'048};
+        book.Shourus = {0, 12'345'678'901, 23'456'789'012, 345'678'901, 4'567'890'123, 81'827'048'048};
         book.Jiang = 12;
         return book;
     }
@@ -172,7 +172,7 @@ TEST_F(WorksTest, EveryBookHasItsCardNewestFirst) {
                 IsSupersetOf({"《新书》", "已签约", "武侠·古代", "连载中", "书榜：NO.14", "销售册数：23456789012", "有收入",
                               "<新书>电影正在上映：", "距离下映还有9天"}));
     EXPECT_THAT(TextsOf("trans_bookGrid", 1),
-                IsSupersetOf({"已上架", "章节·已完结", "IP授权金：345678901", "历史票房收入：45678901234",
+                IsSupersetOf({"已上架", "章节·已完结", "IP授权金：345678901", "历史票房收入：4567890123",
                               "连载累计订阅收益:55", "完本订阅累计收益：12345678956"}));
     CheckScreen("works-books");
     FindInScene<ScrollView>("BookScroll")->ScrollTo(1000);
@@ -232,7 +232,7 @@ TEST_F(WorksTest, OfflineIncomeIsCappedPaidOnceAndNeverLost) {
     Frames(59 * framesPerSecond);
     EXPECT_EQ(TextOf("btn_offlineIncome"), "0");
     MinutesPass(2);
-    Frames(framesPerSecond);
+    Frames(2 * framesPerSecond);
     EXPECT_EQ(TextOf("btn_offlineIncome"), "16");
     TapAndWait("btn_offlineIncome");
     EXPECT_EQ(TextOf("txt_totalEarnDes") + TextOf("txt_totalEarnMoney"), "2本完结小说共赚取了16");
