@@ -215,7 +215,8 @@ TEST_F(BookCareerTest, AFilmOpensAMonthAfterItsContractAndRunsForTenDays) {
     EXPECT_EQ(Serial().Sign5, ContractState::Released);
     EXPECT_EQ(Main::Money() - money, firstDay);
     RunUntil([this] {
-        Role::SetEnegy(0);
+        if (IsShown("btn_closeInvestment"))
+            Tap("btn_closeInvestment");
         return std::ranges::count(ReadNotices(), "电影放映已经结束了！") > 0;
     });
     EXPECT_EQ(std::pair(Main::Moon, Main::Day), std::pair(2, 7));

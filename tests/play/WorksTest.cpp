@@ -39,7 +39,7 @@ protected:
         TheUpdateingBookItem book = SampleBook();
         book.Sign1 = book.Sign2 = book.Sign3 = book.Sign4 = ContractState::Signed;
         book.Sign5 = ContractState::Released;
-        book.Shourus = {0, 12'345'678'901, 23'456'789'012, 345'678'901, 4'567'890'123, 81'827'048'048};
+        book.Shourus = {0, 12'345'678'901, 23'456'789'012, 345'678'901, 456'789'012, 81'827'048'048};
         book.Jiang = 12;
         return book;
     }
@@ -166,13 +166,14 @@ TEST_F(WorksTest, EveryBookHasItsCardNewestFirst) {
     current.Xiaoshou[current.Screening] = 1.0 - 0.1F;
     ContinueWith(current);
     MinutesPass(3);
+    CheckScreen("room-badges");
     TapAndWait("btn_openBookContent");
     EXPECT_FALSE(Sees("还没有作品"));
     EXPECT_THAT(TextsOf("trans_bookGrid", 0),
-                IsSupersetOf({"《新书》", "已签约", "武侠·古代", "连载中", "书榜：NO.14", "销售册数：23456789012", "有收入",
-                              "<新书>电影正在上映：", "距离下映还有9天"}));
+                IsSupersetOf({"《新书》", "已签约", "武侠·古代", "连载中", "书榜：NO.14", "销售册数：23456789012",
+                              "有收入", "<新书>电影正在上映：", "距离下映还有9天"}));
     EXPECT_THAT(TextsOf("trans_bookGrid", 1),
-                IsSupersetOf({"已上架", "章节·已完结", "IP授权金：345678901", "历史票房收入：4567890123",
+                IsSupersetOf({"已上架", "章节·已完结", "IP授权金：345678901", "历史票房收入：456789012",
                               "连载累计订阅收益:55", "完本订阅累计收益：12345678956"}));
     CheckScreen("works-books");
     FindInScene<ScrollView>("BookScroll")->ScrollTo(1000);
@@ -186,8 +187,9 @@ TEST_F(WorksTest, EveryBookHasItsCardNewestFirst) {
     ASSERT_EQ(Player().Find("trans_bookGrid")->ChildCount(), 3);
     EXPECT_THAT(TextsOf("trans_bookGrid", 0), IsSupersetOf({"<新书>电影已下映：", "书榜：未入榜"}));
     EXPECT_THAT(TextsOf("trans_bookGrid", 2),
-                ElementsAre("《少作》", "武侠·古代", "穿越网", "章节·已完结", "获奖次数：0次", "14", "小说订阅累计收益：0",
-                            "连载累计订阅收益:--", "完本订阅累计收益：--", "未出版", "未拍电视", "未拍电影"));
+                ElementsAre("《少作》", "武侠·古代", "穿越网", "章节·已完结", "获奖次数：0次", "14",
+                            "小说订阅累计收益：0", "连载累计订阅收益:--", "完本订阅累计收益：--", "未出版", "未拍电视",
+                            "未拍电影"));
 }
 
 TEST_F(WorksTest, TheReaderGoesAsFarAsTheBookHasCome) {
