@@ -79,7 +79,7 @@ void SingleLevelFurnitureView::InitShow() {
     trans_mask->SetActive(locked || queued);
     trans_lock->SetActive(locked);
     img_process->SetFill(ShopDisplay::ShareLeft(hours, LevelUp::furnitureHours));
-    txt_process->GetNode().SetActive(queued);
+    txt_process->GetNode().Parent()->SetActive(queued);
     txt_process->SetText(ShopDisplay::PercentDone(hours, LevelUp::furnitureHours));
 }
 

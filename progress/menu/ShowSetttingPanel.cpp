@@ -19,8 +19,6 @@ void ShowSetttingPanel::SaveSetting() const {
     Preferences& preferences = *TheDevice().preferences;
     preferences.SetFloat(musicVolumeKey, MainCm->Volume());
     preferences.SetFloat(effectsVolumeKey, RoleAd->Volume());
-    // The typing is an effect too, but has a source of its own.
-    AuditionManage::S->SetSavedVoice();
 }
 
 void ShowSetttingPanel::OpenSetting() {

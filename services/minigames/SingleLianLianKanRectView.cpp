@@ -35,6 +35,7 @@ bool Reaches(const View& from, const View& target, int runs) {
 void SingleLianLianKanRectView::Describe(TypeBuilder<SingleLianLianKanRectView>& type) {
     type.Link("face", &View::face)
         .Link("img", &View::img)
+        .Link("ring", &View::ring)
         .Value("img_parentPath", &View::img_parentPath)
         .Operation("OnClick", &View::OnClick);
 }
@@ -48,6 +49,7 @@ void SingleLianLianKanRectView::Show(SingleRectData data) {
 
 void SingleLianLianKanRectView::SetChosen(bool chosen) {
     isChoosed = chosen;
+    ring->SetActive(chosen);
     for (const Handle<Image>& part : {face, img})
         part->SetColor(chosen ? color_red : color_white);
 }

@@ -34,6 +34,8 @@ private:
 
     /// The blank tile, and the picture on it.
     Handle<Image> face, img;
+    /// Marks the chosen cell, even an empty one.
+    Handle<Node> ring;
     std::string img_parentPath;
 };
 

@@ -1,0 +1,324 @@
+#include <fmt/format.h>
+
+#include "RoleInfo.pb.h"
+#include "day/author/Role.h"
+#include "day/clock/Main.h"
+#include "day/house/HouseManage.h"
+#include "day/house/Jiajuqq.h"
+#include "day/house/LevelUp.h"
+#include "day/shop/BuyWinOpen.h"
+#include "day/shop/FurnitureOffer.h"
+#include "framework/common/CommonUtil.h"
+#include "framework/tables/DataTable.h"
+#include "framework/tables/SettingIdConstant.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "save/items/ItemManager.h"
+#include "save/record/RoleDataModel.h"
+#include "save/slots/ArchiveMgr.h"
+#include "tests/support/GameTest.h"
+
+namespace ink {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr std::int64_t fortune = 5'000'000;
+
+class HouseTest : public GameTest {
+protected:
+    void SetUp() override {
+        StartNewGame();
+        Main::SetMoney(fortune);
+    }
+
+    static HouseManage& House() { return *HouseManage::S; }
+    static LevelUp& Builds() { return *LevelUp::S; }
+    static const FurnitureSetting& Row(const char* kind, int level) {
+        return *DataTable::FindFurnitureByNameAndLevel(kind, level);
+    }
+    static int Id(const char* kind, int level) { return CommonUtil::ToInt32(Row(kind, level).id); }
+    static std::string Cell(const char* kind, int level) { return "Furniture" + Row(kind, level).id; }
+    static Handle<Image> Slot(const char* name) { return House().HouseIns->Find(name)->GetBelow<Image>(); }
+    static std::string_view PictureIn(const char* slot) { return Slot(slot)->PicturePath(); }
+
+    void Open(std::string_view button) {
+        Tap(button);
+        Frames(30);
+    }
+    void OpenShop() { Open("BottomBar/btn_buy"); }
+    void Buy(const char* kind, int level) {
+        Open(Cell(kind, level));
+        Tap("FurnitureBuyHintPanel/trans_content/Choice/btn_buy");
+        Tap("CloseAdd");
+    }
+    /// What the details of a level offer: the name of the one button or mark that is shown.
+    std::string ChoiceFor(const char* kind, int level) {
+        Open(Cell(kind, level));
+        std::string shown;
+        for (const Node* choice : Player().Find("trans_content/Choice")->Children())
+            shown += choice->IsActive() ? choice->Name() : "";
+        CheckScreen("shop-details-" + shown);
+        Tap("FurnitureBuyHintPanel/trans_content/btn_close");
+        return shown;
+    }
+    void MoveIn() {
+        while (Builds().isMove != 0)
+            Tap("btn_moveIn");
+    }
+    static void Queue(const char* kind, int level) {
+        Builds().JiajuUp = true;
+        Builds().JiajuUPlist.emplace_back(kind);
+        Builds().JiajuCurUpIdList.push_back(Id(kind, level));
+    }
+    void Complete(const char* kind, int level) {
+        Queue(kind, level);
+        Builds().JiajuFinsh();
+        MoveIn();
+    }
+};
+
+TEST_F(HouseTest, AHouseIsBoughtBuiltIn240HoursAndMovedInto) {
+    OpenShop();
+    Tap("btn_house");
+    EXPECT_TRUE(IsShown("House3/Choice/btn_buy"));
+    EXPECT_TRUE(IsShown("House5/Choice/trans_cannotBuy"));
+    CheckScreen("shop-houses");
+
+    const std::string price = DataTable::_houseList.at(1).Price;
+    Tap("House3/Choice/btn_buy");
+    EXPECT_EQ(TextOf("EventBack/Message"), "你确定要花费" + price + "升级房屋吗");
+    Tap("Abondon");
+    EXPECT_FALSE(Builds().HouseLevel);
+    Tap("House3/Choice/btn_buy");
+    Tap("CloseAdd");
+    EXPECT_EQ(Main::Money(), fortune - CommonUtil::ToInt32(price));
+    EXPECT_TRUE(IsShown("House3/Choice/btn_accelerate"));
+    Tap("btn_closeShop");
+
+    PlayHours(100);
+    OpenShop();
+    Tap("btn_house");
+    EXPECT_TRUE(Sees("42%"));
+    CheckScreen("shop-house-building");
+    Tap("btn_closeShop");
+    PlayUntil([] { return Builds().HouseJindu == 239; });
+    EXPECT_EQ(House().HouseLevel, 1);
+    RunUntil([] { return Builds().isMove == 1; }, 121);
+    EXPECT_THAT(ReadNotices(), ElementsAre("每月生活费已经上涨到900元", "请注意您的资产。"));
+    CheckScreen("house-notice");
+
+    Tap("btn_moveIn");
+    EXPECT_FALSE(Main::TimeFlow) << "the first press only ends the walk";
+    CheckScreen("house-notice-arrived");
+    Tap("btn_moveIn");
+    EXPECT_TRUE(Main::TimeFlow);
+    EXPECT_EQ(House().HouseIns->Get<Image>()->PicturePath(), "House/house3");
+    EXPECT_EQ(RoleDataModel::Instance().GetAchievementData().updatehousenum(), 1);
+}
+
+TEST_F(HouseTest, QueuedFurnitureIsBuiltOnePieceAfterTheOtherAndSurvivesASave) {
+    OpenShop();
+    CheckScreen("shop-furniture");
+    EXPECT_FALSE(IsShown(Cell("Pad", -1)));
+    EXPECT_EQ(ChoiceFor("Pad", 0), "btn_buy");
+    Buy("Pad", 0);
+    Buy("MobilePhone", 0);
+    EXPECT_EQ(Main::Money(),
+              fortune - CommonUtil::ToInt32(Row("Pad", 0).sales) - CommonUtil::ToInt32(Row("MobilePhone", 0).sales));
+    EXPECT_TRUE(ArchiveMgr::Instance->allArchiveMsgs[0]);
+    EXPECT_EQ(ChoiceFor("MobilePhone", 0), "obj_wait");
+    EXPECT_EQ(ChoiceFor("Pad", 1), "btn_unlock");
+    Tap("btn_closeShop");
+
+    PlayHours(45);
+    OpenShop();
+    EXPECT_EQ(TextOf(Cell("Pad", 0)), "38%");
+    EXPECT_EQ(TextOf(Cell("MobilePhone", 0)), "0%");
+    CheckScreen("shop-furniture-building");
+    EXPECT_EQ(ChoiceFor("Pad", 0), "btn_accelerate");
+    ArchiveMgr::Instance->SaveArchive(1);
+
+    StartToTitle();
+    ASSERT_TRUE(ArchiveMgr::Instance->EnterArchive(1));
+    EXPECT_EQ(Builds().JiajuJindu, 45);
+    PlayHours(75);
+    ASSERT_EQ(Builds().isMove, 1);
+    MoveIn();
+    EXPECT_EQ(PictureIn("Desk"), "House/desk1");
+    EXPECT_EQ(PictureIn("trans_cellPhoneParent"), "ICON/item/phone1InHouse");
+    EXPECT_EQ(Builds().JiajuJindu, 0);
+
+    PlayHours(120);
+    MoveIn();
+    EXPECT_EQ(PictureIn("trans_cellPhoneParent"), "ICON/item/phone2InHouse");
+    EXPECT_FALSE(Builds().JiajuUp);
+    EXPECT_FALSE(IsShown("obj_jiaJuProcess"));
+    OpenShop();
+    EXPECT_EQ(ChoiceFor("MobilePhone", 0), "obj_using");
+}
+
+TEST_F(HouseTest, AdsFinishBothBuildsInTheNextHourBehindOneNotice) {
+    ItemManager::Instance().GetItem(SettingIdConstant::item_freeADTime, 1);
+    OpenShop();
+    Buy("Bed", 0);
+    Tap("btn_house");
+    Tap("House3/Choice/btn_buy");
+    Tap("CloseAdd");
+    EXPECT_TRUE(Sees("免广告次数：1"));
+    Tap("House3/Choice/btn_accelerate");
+    EXPECT_TRUE(IsShown("House3/Choice/btn_accelerating"));
+
+    Tap("btn_jiaJu");
+    Open(Cell("Bed", 0));
+    Tap("trans_content/Choice/btn_accelerate");
+    RunUntil([&] { return !IsShown("BuyWin(Clone)"); }, 600);
+    RunUntil([] { return Builds().isMove == 1; }, 121);
+    ReadNotices();
+    MoveIn();
+    EXPECT_FALSE(IsShown("JiajuSuccess(Clone)"));
+    EXPECT_EQ(House().HouseLevel, 3);
+    EXPECT_EQ(PictureIn("Bed"), "House/bed1");
+    EXPECT_FALSE(Builds().houseIsaccelerating);
+    EXPECT_THAT(Builds().JiajuIsaccelerating, IsEmpty());
+}
+
+TEST_F(HouseTest, AButtonOnAPieceAsksForTheAdOnlyWhileItsKindIsQueued) {
+    ItemManager::Instance().GetItem(SettingIdConstant::item_freeADTime, 1);
+    const Jiajuqq& button = House().HouseIns->Find("Bed")->AddChild("Button").Add<Jiajuqq>();
+    for (const auto& [kind, hours] : {std::pair{"Pad", 0}, {"Bed", 120}}) {
+        Queue(kind, 0);
+        button.FindIndex();
+        Frames(1);
+        EXPECT_EQ(Builds().JiajuJindu, hours);
+    }
+}
+
+TEST_F(HouseTest, EachKindIsOfferedItsNextRowUntilItsLast) {
+    struct Case {
+        const char* kind;
+        int levels;
+        int firstHouseLevel;
+        const char* refusal;
+    };
+    for (const Case& each : std::initializer_list<Case>{{"Pad", 4, 1, "已经达到最高等级！"},
+                                                        {"Bed", 4, 1, "已经达到最高等级！"},
+                                                        {"Bookcase", 3, 2, "已经达到最高等级！"},
+                                                        {"TV", 2, 3, "已经达到最高等级！"},
+                                                        {"Air", 2, 3, "已经达到最高等级！"},
+                                                        {"WorkTimeNotice", 1, 0, "已经购买闹钟!"},
+                                                        {"FansLetterBox", 4, 0, "已达到最大等级"},
+                                                        {"Pat", 4, 0, "已达到最大等级"},
+                                                        {"RewardShowBox", 4, 0, "已达到最大等级"}}) {
+        SCOPED_TRACE(each.kind);
+        for (int level = 0; level < each.levels; ++level) {
+            const FurnitureOffer offer = OfferFor(House(), each.kind, level);
+            EXPECT_EQ(offer.price, Row(each.kind, level).sales);
+            EXPECT_EQ(offer.houseLevel, each.firstHouseLevel + level);
+            Complete(each.kind, level);
+        }
+        EXPECT_EQ(OfferFor(House(), each.kind, each.levels).refusal, each.refusal);
+    }
+    EXPECT_EQ(House().GetMaxLight(), 9999);
+}
+
+TEST_F(HouseTest, ARefusalChangesNothing) {
+    const auto expectRefusal = [&](const char* kind, int level, std::int64_t money, const char* words) {
+        Main::SetMoney(money);
+        BuyWinOpen::S->BuyJiaju(kind, level, Id(kind, level));
+        EXPECT_TRUE(Sees(words)) << kind;
+        EXPECT_FALSE(IsShown("EventBack"));
+        EXPECT_EQ(Main::Money(), money);
+        RunUntil([&] { return !Sees(words); });
+        Frames(1);
+    };
+    OpenShop();
+    House().WorkTimeNoticeControl = 1;
+    expectRefusal("WorkTimeNotice", 0, fortune, "已经购买闹钟!");
+    expectRefusal("TV", 0, fortune, "需要一个更大的屋子！");
+    expectRefusal("MobilePhone", 2, fortune, "需要一个更大的屋子！");
+    expectRefusal("Pad", 0, CommonUtil::ToInt32(Row("Pad", 0).sales) - 1, "钱不够啊！");
+    Tap("btn_house");
+    Tap("House3/Choice/btn_buy");
+    EXPECT_TRUE(Sees("钱不够啊！"));
+    EXPECT_FALSE(Builds().HouseLevel);
+    EXPECT_THAT(Builds().JiajuUPlist, IsEmpty());
+}
+
+TEST_F(HouseTest, TheLetterBoxWaitsForFansAndTheCabinetForAwards) {
+    House().HouseLevel = 7;
+    const int fans = CommonUtil::ToInt32(Row("FansLetterBox", 0).condition);
+    Role::Fans = fans - 1;
+    OpenShop();
+    EXPECT_EQ(ChoiceFor("FansLetterBox", 0), "btn_unlock");
+    EXPECT_EQ(ChoiceFor("RewardShowBox", 0), "btn_unlock");
+    Role::Fans = fans;
+    Tap("btn_house");
+    EXPECT_TRUE(IsShown("HouseWB/Notice"));
+    CheckScreen("shop-houses-owned");
+    Tap("btn_jiaJu");
+    EXPECT_EQ(ChoiceFor("FansLetterBox", 0), "btn_buy");
+    EXPECT_EQ(ChoiceFor("FansLetterBox", 3), "btn_unlock");
+}
+
+TEST_F(HouseTest, SkillTargetsCarryTheRaiseOfTheCurrentLevelOnly) {
+    const auto& targets = RoleDataModel::Instance().Record().propertydata().fakeskill();
+    for (const char* kind : {"FansLetterBox", "Pat"}) {
+        const std::vector<int> before(targets.begin(), targets.end());
+        for (int level = 0; level < 3; ++level) {
+            Complete(kind, level);
+            const int raise = CommonUtil::ToInt32(Row(kind, level).buff);
+            EXPECT_THAT(targets, ElementsAre(before[0] + raise, before[1] + raise, before[2] + raise, before[3] + raise));
+        }
+    }
+}
+
+TEST_F(HouseTest, EveryHouseHoldsItsFurnitureInsideTheRoom) {
+    JumpTo(1, 2, 11);
+    CheckScreen("room-start");
+    for (int step = 0; step < 4; ++step) {
+        HouseManage& house = House();
+        house.HouseLevel = 1 + 2 * step;
+        house.DeskLevel = house.BedLevel = house.PatControl = step + 1;
+        house.FansLetterBoxControl = house.RewardShowBoxControl = step + 1;
+        house.BookCase = house.TVlevel = house.AirControl = 2 + step;
+        house.WorkTimeNoticeControl = 1;
+        Role::Sex = 1 + step % 2;
+        house.CreatHouse();
+        house.InitFurniture();
+        Frames(1);
+        EXPECT_EQ(FindInScene("HouseLive")->ChildCount(), 1);
+        const Rect shown = house.HouseIns->CanvasRect();
+        const Rect room = house.GetNode().CanvasRect();
+        EXPECT_THAT((std::array{shown.x, shown.y, shown.width}), ElementsAre(room.x, room.y, room.width));
+        EXPECT_EQ(static_cast<bool>(Slot("Tv")), house.TVlevel >= 4);
+        CheckScreen(fmt::format("room-{}", house.HouseLevel));
+    }
+}
+
+TEST_F(HouseTest, TheAuthorTypesWhileWorkingAndFadesIntoBedInASecond) {
+    const auto typesIn = [&](RoleType mode) {
+        const std::string_view before = PictureIn("LeftArm");
+        // Without a book on the desk, the author goes back to rest in every frame.
+        for (int frame = 0; frame < 15; ++frame) {
+            Role::S->NowMod = Main::S->Getmod(mode);
+            Frames(1);
+        }
+        return PictureIn("LeftArm") != before;
+    };
+    EXPECT_FALSE(typesIn(RoleType::Rest));
+    EXPECT_TRUE(typesIn(RoleType::Working));
+
+    PlayUntil([] { return Role::S->NowMod.type == RoleType::Sleep; });
+    Frames(30);
+    EXPECT_NEAR(Slot("RSP")->Alpha(), 0.5, 0.05);
+    Frames(31);
+    EXPECT_EQ(Slot("RSP")->Alpha(), 1);
+    for (const char* part : {"RoleWP", "LeftArm", "RightArm"})
+        EXPECT_EQ(Slot(part)->Alpha(), 0);
+    CheckScreen("room-night");
+}
+
+} // namespace
+} // namespace ink
