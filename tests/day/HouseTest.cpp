@@ -17,6 +17,7 @@
 #include "save/record/RoleDataModel.h"
 #include "save/slots/ArchiveMgr.h"
 #include "tests/support/GameTest.h"
+#include "writing/drafting/TheCreating.h"
 
 namespace ink {
 namespace {
@@ -298,17 +299,19 @@ TEST_F(HouseTest, EveryHouseHoldsItsFurnitureInsideTheRoom) {
 }
 
 TEST_F(HouseTest, TheAuthorTypesWhileWorkingAndFadesIntoBedInASecond) {
-    const auto typesIn = [&](RoleType mode) {
+    const auto types = [&] {
         const std::string_view before = PictureIn("LeftArm");
-        // Without a book on the desk, the author goes back to rest in every frame.
-        for (int frame = 0; frame < 15; ++frame) {
-            Role::S->NowMod = Main::S->Getmod(mode);
-            Frames(1);
-        }
+        Frames(15);
         return PictureIn("LeftArm") != before;
     };
-    EXPECT_FALSE(typesIn(RoleType::Rest));
-    EXPECT_TRUE(typesIn(RoleType::Working));
+    EXPECT_FALSE(types());
+    TheCreating::Working = true;
+    Role::S->NowMod = Main::S->Getmod(RoleType::Working);
+    EXPECT_TRUE(types());
+    Tap("btn_pause");
+    EXPECT_FALSE(types());
+    Tap("btn_resume");
+    TheCreating::Working = false;
 
     PlayUntil([] { return Role::S->NowMod.type == RoleType::Sleep; });
     Frames(30);
