@@ -58,10 +58,13 @@ void FurnitureBuyHintPanel::OnOpenIng() {
     ShowTickets();
     ShowLines();
 
-    addBtnListener(btn_buy, [this] { BuyFurniture(); }, true);
-    addBtnListener(btn_accelerate, [this] { Acclelerate(); }, true);
+    addBtnListener(
+        btn_buy, [this] { BuyFurniture(); }, true);
+    addBtnListener(
+        btn_accelerate, [this] { Acclelerate(); }, true);
     for (const Handle<Button>& button : {btn_emptyClose, btn_close})
-        addBtnListener(button, [this] { Close(); }, true);
+        addBtnListener(
+            button, [this] { Close(); }, true);
     OnChangeStatus(unlockStatus);
 }
 

@@ -52,8 +52,10 @@ void SingleHouseBuyView::OnOpenIng() {
         ShopDisplay::AddLine(*trans_conditionGrid,
                              &line == &lines.back() ? ShopDisplay::Line::Condition : ShopDisplay::Line::Function, line);
 
-    addBtnListener(btn_buy, [this] { OnBuyBtnClick(); }, false);
-    addBtnListener(btn_accelerate, [this] { OnADClick(); }, false);
+    addBtnListener(
+        btn_buy, [this] { OnBuyBtnClick(); }, false);
+    addBtnListener(
+        btn_accelerate, [this] { OnADClick(); }, false);
     RefreshShow();
 }
 

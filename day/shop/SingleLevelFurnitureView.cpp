@@ -64,7 +64,8 @@ void SingleLevelFurnitureView::Init(const PanelArgs& args) {
 
 void SingleLevelFurnitureView::OnOpenIng() {
     GetNode().SetName("Furniture" + furnitureSetting->id);
-    addBtnListener(btn, [this] { OnBtnClick(); }, false);
+    addBtnListener(
+        btn, [this] { OnBtnClick(); }, false);
     InitShow();
 }
 

@@ -16,7 +16,8 @@ void ThanksPanel::Describe(TypeBuilder<ThanksPanel>& type) {
 
 void ThanksPanel::Init(const PanelArgs& /*args*/) {
     for (const Handle<Button>& button : {btn_emptyClose, btn_close})
-        addBtnListener(button, [this] { PanelMgr::Instance->ClosePanel(*this); }, true);
+        addBtnListener(
+            button, [this] { PanelMgr::Instance->ClosePanel(*this); }, true);
 }
 
 void ThanksPanel::OnOpenIng() {

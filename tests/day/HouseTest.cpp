@@ -270,7 +270,8 @@ TEST_F(HouseTest, SkillTargetsCarryTheRaiseOfTheCurrentLevelOnly) {
         for (int level = 0; level < 3; ++level) {
             Complete(kind, level);
             const int raise = CommonUtil::ToInt32(Row(kind, level).buff);
-            EXPECT_THAT(targets, ElementsAre(before[0] + raise, before[1] + raise, before[2] + raise, before[3] + raise));
+            EXPECT_THAT(targets,
+                        ElementsAre(before[0] + raise, before[1] + raise, before[2] + raise, before[3] + raise));
         }
     }
 }
