@@ -20,7 +20,7 @@ ObjectPoolSingle KindOfRow(std::size_t place) {
                                  : ObjectPoolSingle::WriterRangeCommonSingleView;
 }
 
-void ShowRow(Node& grid, std::size_t place, const RoleRank& writer, MoneyText moneyText) {
+void ShowRow(Node& grid, std::size_t place, const RoleRank& writer) {
     const bool hasMedal = place < medals.size();
     const char* path = hasMedal ? PathConstant::WriterRangeTopSingleView : PathConstant::WriterRangeCommonSingleView;
     Node& row = *ObjectPoolManager::Instance().GetObjcectFromPool(KindOfRow(place), path, true);
@@ -37,7 +37,7 @@ void ShowRow(Node& grid, std::size_t place, const RoleRank& writer, MoneyText mo
     else
         write("txt_range", std::to_string(place + 1));
     write("txt_name", writer.Name);
-    write("txt_count", moneyText(writer.Money));
+    write("txt_count", UIUtil::ShowBigCount(writer.Money));
 }
 
 } // namespace
@@ -52,9 +52,9 @@ std::vector<RoleRank> WithAuthor(std::vector<RoleRank> rivals, const RoleRank& a
     return rivals;
 }
 
-void ShowRows(Node& grid, const std::vector<RoleRank>& rows, MoneyText moneyText) {
+void ShowRows(Node& grid, const std::vector<RoleRank>& rows) {
     for (std::size_t place = 0; place < rows.size(); ++place)
-        ShowRow(grid, place, rows[place], moneyText);
+        ShowRow(grid, place, rows[place]);
 }
 
 void ClearRows(Node& grid) {

@@ -150,8 +150,8 @@ void WiKiPanel::ShowRank() {
     const bool listed = place < rivals.size();
     txt_roleName->SetText(Role::Name);
     txt_rankLabel->SetText(listed ? fmt::format("作家榜 NO.{}", place + 1) : "未上榜");
-    WealthList::ShowRows(*trans_rankGrid, listed ? WealthList::WithAuthor(rivals, {Role::Name, Main::Money()}) : rivals,
-                         UIUtil::ShowBigCount);
+    WealthList::ShowRows(*trans_rankGrid,
+                         listed ? WealthList::WithAuthor(rivals, {Role::Name, Main::Money()}) : rivals);
 }
 
 void WiKiPanel::ClearRank() { WealthList::ClearRows(*trans_rankGrid); }
@@ -160,7 +160,8 @@ void WiKiPanel::OnBookClick() {
     SelectTab(booksPage);
     ClearBook();
     const auto addCard = [this](const PanelArgs& args) {
-        PanelMgr::Instance->OpenSingle<SingleBookIntroView>(ObjectPoolSingle::SingleBookIntroView, trans_bookGrid, args);
+        PanelMgr::Instance->OpenSingle<SingleBookIntroView>(ObjectPoolSingle::SingleBookIntroView, trans_bookGrid,
+                                                            args);
     };
     if (TheUpdatingBook::BookInProgress() != nullptr)
         addCard({true});
@@ -185,10 +186,10 @@ void WiKiPanel::OnBgcClick(bool open) {
 
 void WiKiPanel::OntipClick() {
     const std::string title = "如何提升评分？";
-    const std::string advice =
-        "小说评分可以通过投入更多灵感，以及选择更新策略来提升；\n"
-        "如果小说评分一直不理想，可以考虑完结小说（太监），提升自己写作能力，选择更好的主题题材搭配，重新开书来达到更好的分数；\n"
-        "定一个小目标，达到6分，再定一个大的目标，达到8分~";
+    const std::string advice = "小说评分可以通过投入更多灵感，以及选择更新策略来提升；\n"
+                               "如果小说评分一直不理想，可以考虑完结小说（太监），提升自己写作能力，选择更好的主题题材"
+                               "搭配，重新开书来达到更好的分数；\n"
+                               "定一个小目标，达到6分，再定一个大的目标，达到8分~";
     PanelMgr& panels = *PanelMgr::Instance;
     panels.OpenPanelByType<BigTipsPanel>(ObjectPoolSingle::BigTipsPanel, panels.GetPanelParent(), {title, advice});
 }

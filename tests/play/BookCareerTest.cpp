@@ -238,6 +238,18 @@ TEST_F(BookCareerTest, TheFilmOfAFinishedBookIsWithdrawn) {
     EXPECT_TRUE(Main::TimeFlow);
 }
 
+TEST_F(BookCareerTest, ACardDoesNotOutliveItsBook) {
+    ContinueWith(SampleBook());
+    EventMake::S->CreatEvent(BookEventIndex::Sale);
+    Frames(10);
+    TheUpdatingBook::S->ReallyFinishBook();
+    EventMake::S->CreatEvent(BookEventIndex::Premiere);
+    ReadNotices();
+    Frames(3);
+    EXPECT_FALSE(IsShown("btn_continue"));
+    EXPECT_TRUE(Main::TimeFlow);
+}
+
 TEST_F(BookCareerTest, AnAwardIsWonInOneQuarterAndLostInTheNext) {
     Role::Fans = 1000;
     TheUpdateingBookItem good = SampleBook();

@@ -3,6 +3,7 @@
 #include "RoleInfo.pb.h"
 #include "app/BuiltInServer.h"
 #include "day/author/RoleManager.h"
+#include "day/house/HouseManage.h"
 #include "framework/common/CGameTime.h"
 #include "framework/common/PathConstant.h"
 #include "framework/ui/UIUtil.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
 #include "publishing/finished/FinshBook.h"
+#include "publishing/offline/OfflineDingYueAlert.h"
 #include "save/record/RoleDataModel.h"
 #include "tests/support/CareerTest.h"
 #include "tests/support/TestServer.h"
@@ -258,6 +260,11 @@ TEST_F(WorksTest, OfflineIncomeIsCappedPaidOnceAndNeverLost) {
     EXPECT_TRUE(Sees("获取服务器时间出错！"));
     EXPECT_FALSE(Sees("领取成功！"));
     Server().isDown = false;
+    // The badge outlasts the room that it was put in.
+    HouseManage::S->Shengji();
+    HouseManage::S->CreatHouse();
+    EXPECT_LT(FindInScene("Bookcase")->Parent()->SiblingIndex(),
+              OfflineDingYueAlert::Shown()->GetNode().SiblingIndex());
     EXPECT_EQ(Collect(), 2000);
     EXPECT_EQ(Collect(), 0);
 }
