@@ -14,11 +14,13 @@
 namespace ink::Old {
 
 void Event::OnFrame() {
+    Main::TimeFlow = !Role::Name.empty() && !IsWindowOpen() && Main::S->curTimeFlow != GameTimeFlow::Stop;
+}
+
+bool Event::IsWindowOpen() const {
     constexpr int permanentChildren = 1;
-    const bool windowIsOpen = Menumanerge::Open_Menu || GetNode().ChildCount() > 0 ||
-                              Event2->ChildCount() > permanentChildren || Events->ChildCount() > 0 ||
-                              Tongzhis->ChildCount() > 0 || PanelMgr::Instance->GetBlockTimeFlowCount() > 0;
-    Main::TimeFlow = !Role::Name.empty() && !windowIsOpen && Main::S->curTimeFlow != GameTimeFlow::Stop;
+    return Menumanerge::Open_Menu || GetNode().ChildCount() > 0 || Event2->ChildCount() > permanentChildren ||
+           Events->ChildCount() > 0 || Tongzhis->ChildCount() > 0 || PanelMgr::Instance->GetBlockTimeFlowCount() > 0;
 }
 
 void Event::AskLose() {

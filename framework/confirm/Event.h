@@ -45,6 +45,8 @@ public:
 
     // The time-flow gate and bankruptcy.
     void OnFrame() override;
+    /// Any of those that stop the clock.
+    bool IsWindowOpen() const;
     /// The bankruptcy dialog, with its two ways out: a rewarded video, or the end of the game.
     void AskLose();
     static void BuzhuConfirm();

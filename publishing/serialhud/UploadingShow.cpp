@@ -114,7 +114,10 @@ void UploadingShow::CreatUpload(const TheUpdateingBookItem& Books) {
     genre->SetText(Books.Typetext + "·" + Books.Themetext);
     Bookname->SetText("《" + Books.Name + "》");
     UpdateData(Books);
-    ShowWords(Books);
+    if (Books.Chapter > 1 && !Books.IsChapterStarted())
+        ShowChapterDone();
+    else
+        ShowWords(Books);
 
     const std::int64_t copies = Books.Shourus[Item::CopiesSold];
     Sales->SetActive(Books.Sign3 == ContractState::Signed);

@@ -1,6 +1,7 @@
 #include "RoleInfo.pb.h"
 #include "day/author/Role.h"
 #include "save/record/RoleDataModel.h"
+#include "save/slots/ArchiveMgr.h"
 #include "tests/support/SerialGameTest.h"
 #include "tests/support/TestServer.h"
 
@@ -67,6 +68,25 @@ TEST_F(WritingABook, FromTheChoiceToTheFinishedWorks) {
     Tap("btn_close");
     OpenFinishedWorks();
     EXPECT_THAT(TextOf("Booklist/Name"), HasSubstr(title));
+}
+
+TEST_F(WritingABook, ALoadedChapterGoesOnWhereItWasLeft) {
+    StartNewGame();
+    StartSerial();
+    StartChapter();
+    PlayHours(3);
+    const std::string book = TheBook().ToJson();
+    const std::string progress = TextOf("Process");
+    ASSERT_TRUE(ArchiveMgr::Instance->SaveArchive(1));
+
+    StartToTitle();
+    ASSERT_TRUE(ArchiveMgr::Instance->EnterArchive(1));
+    EXPECT_EQ(TheBook().ToJson(), book);
+    PlayOn([] { return TheUpdatingBook::UpWriting; });
+    EXPECT_EQ(TextOf("Process"), progress);
+    EXPECT_EQ(TextOf("txt_curCelve"), "肝帝");
+    WriteChapter();
+    EXPECT_EQ(TextOf("Process"), "共2章");
 }
 
 TEST_F(WritingABook, WithoutAServerItCanStillBeFinished) {

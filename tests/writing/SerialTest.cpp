@@ -7,6 +7,7 @@
 #include "progress/guide/Guide.h"
 #include "publishing/events/EventMake.h"
 #include "publishing/letters/LetterManerge.h"
+#include "publishing/serialhud/ShouruList.h"
 #include "publishing/serialhud/UploadingShow.h"
 #include "save/record/RoleDataModel.h"
 #include "tests/support/SerialGameTest.h"
@@ -518,6 +519,7 @@ TEST_F(Serial, TheCardAndItsWindowsHoldTheLargestFigures) {
     CheckScreen("card-largest");
     EXPECT_EQ(TextOf("Piaof/Text"), "9876.5万元");
 
+    Dice().ints = {0, 0, 0, 0, 1, 0};
     Tap("btn_comments");
     CheckScreen("comments");
     EXPECT_FALSE(Main::TimeFlow);
@@ -529,6 +531,16 @@ TEST_F(Serial, TheCardAndItsWindowsHoldTheLargestFigures) {
     EXPECT_TRUE(Main::TimeFlow);
     Tap("btn_openBookContent");
     EXPECT_TRUE(IsShown("WiKiPanel"));
+}
+
+TEST_F(Serial, ALateAnswerOfTheServerWaitsForTheWindowsAboutTheBook) {
+    TheBook().End = TheBook().Chapter;
+    TheUpdatingBook::S->Button_UpDate();
+    ShouruList::S->CreatList();
+    Frames(30);
+    Tap("btn_endBook");
+    Tap("ShourI/Close");
+    EXPECT_FALSE(TheUpdatingBook::Uploading);
 }
 
 TEST_F(Serial, FinishingPaysOnceAndLeavesNothingForTheNextBook) {

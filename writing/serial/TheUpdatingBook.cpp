@@ -8,6 +8,7 @@
 #include "day/author/Role.h"
 #include "day/author/RoleManager.h"
 #include "day/clock/Main.h"
+#include "framework/confirm/Event.h"
 #include "framework/events/EventCenter.h"
 #include "framework/events/TheMessage.h"
 #include "framework/panels/PanelMgr.h"
@@ -245,19 +246,22 @@ void TheUpdatingBook::AskToFinish() {
     searchFinishTiming = true;
     RoleManager::Instance().GetServiceTimeStamp([self = Handle(this)](std::int64_t time) {
         if (self)
-            self->OnFinishTime(time);
+            self->StartRoutine(self->OnFinishTime(time));
     });
 }
 
-void TheUpdatingBook::OnFinishTime(std::int64_t time) {
+Routine TheUpdatingBook::OnFinishTime(std::int64_t time) {
+    // While a slow server was answering, a window about the book may have opened, and it still needs the book.
+    while (Old::Event::S->IsWindowOpen())
+        co_await NextFrame();
     searchFinishTiming = false;
     if (!Uploading)
-        return;
+        co_return;
     if (time <= 0) {
         PanelMgr::Instance->OpenCommonHint(
             "没联网的情况下完结无法获得完本离线收益哦，也无法在历史作品中查看该作品，请慎重",
             [] { S->ReallyFinishBook(); }, {}, "强制完结", "去联网");
-        return;
+        co_return;
     }
     RoleManager::Instance().SaveFinishBook(CurrentBook(), time);
     ReallyFinishBook();

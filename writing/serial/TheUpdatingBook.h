@@ -74,7 +74,7 @@ private:
     void FollowReaders();
     void ReportSales();
     void AskToFinish();
-    void OnFinishTime(std::int64_t time);
+    Routine OnFinishTime(std::int64_t time);
 
     // In ChapterStep.cpp and StrategyEffects.cpp.
     void Updating(int time1, int time2);
