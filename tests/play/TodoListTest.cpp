@@ -84,8 +84,8 @@ protected:
         };
         const auto before = state();
         Tap(button);
-        EXPECT_TRUE(Sees(toast)) << toast;
-        RunUntil([&] { return !Sees(toast); });
+        EXPECT_EQ(TextOf("TongzhiText"), toast);
+        RunUntil([&] { return !IsShown("TongzhiText"); });
         EXPECT_FALSE(IsShown("Working(Clone)") || IsShown("SkipVideo"));
         EXPECT_TRUE(state() == before);
     }
