@@ -80,6 +80,7 @@ void Household::CollectTitles() {
     hands_.Settle();
     for (const char* turn : {"btn_left", "btn_right"}) {
         for (std::size_t page = 0; page < DataTable::_roleTitleList.size(); ++page) {
+            hands_.ClearInterruptions();
             if (const Handle<Node> reward = FirstEnabled("btn_getTaskAward"))
                 hands_.Tap(reward);
             if (const Handle<Node> button = FirstEnabled(turn))

@@ -8,11 +8,12 @@
 #include "platform/ui/Control.h"
 #include "platform/ui/Visible.h"
 #include "save/restore/SlotReader.h"
+#include "save/slots/ArchiveMgr.h"
 
 namespace ink {
 namespace {
 
-constexpr int slotCount = 6;
+constexpr int longestHeadStart = 300 * Main::hoursPerDay;
 constexpr int longestBurst = 400;
 constexpr int mostHoursBetweenBursts = 120;
 
@@ -26,7 +27,12 @@ Monkey::Monkey(Driver& driver, std::uint64_t seed)
     : driver_(driver), random_(~seed), player_(driver, Policy::Steady, seed) {}
 
 void Monkey::Run(int actions) {
+    // Half of the runs begin on the title screen, and the others in the middle of a career.
     player_.GetHands().Settle();
+    if (random_.Int(0, 2) == 0) {
+        player_.CreateAuthor();
+        player_.PlayHours(random_.Int(1, longestHeadStart));
+    }
     while (actions > 0) {
         for (int burst = random_.Int(1, longestBurst); burst > 0 && actions > 0; --burst, --actions)
             Act();
@@ -66,7 +72,9 @@ void Monkey::TapAControl() {
         const Rect area = placement.OnCanvas().Intersection(clip);
         if (area.width >= canvasSize.x && area.height >= canvasSize.y)
             targets.clear();
-        if (node.Get<Control>() && !area.IsEmpty())
+        // Left to plain chance, a career would be thrown away long before it got anywhere.
+        const bool leavesTheCareer = node.Name() == "btn_saveAndQuit" || node.Name() == "trans_startGame";
+        if (node.Get<Control>() && !area.IsEmpty() && (!leavesTheCareer || random_.Int(0, 8) == 0))
             targets.push_back(area.Centre());
     });
     driver_.TapAt(targets.empty() ? AnyPoint() : targets.at(random_.Int(0, static_cast<int>(targets.size()))));
@@ -132,7 +140,7 @@ void Monkey::EnterAGame() {
 
 void Monkey::CheckSlots() {
     DiskFiles disk;
-    for (int slot = 0; slot < slotCount; ++slot) {
+    for (int slot = 0; slot < ArchiveMgr::slotCount; ++slot) {
         const Path folder = PathConstant::SlotFolder(slot);
         if (!disk.Exists(folder / SlotFile::summary))
             continue;

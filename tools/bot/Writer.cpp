@@ -133,6 +133,9 @@ std::pair<std::string, std::string> Writer::ChooseTypeAndTheme() {
 void Writer::Upload() {
     hands_.Tap("Upload");
     hands_.Settle();
+    // The author may have fallen asleep just then.
+    if (!FindInScene("UploadEvent(Clone)"))
+        return;
     const int site = careless_ ? random_.Int(0, BookNet::siteCount) : AdvisedSite();
     for (int page = 0; page < site; ++page)
         hands_.Tap("nextPage");

@@ -1,10 +1,10 @@
-#include <cstdlib>
 #include <iostream>
 
 #include <CLI/CLI.hpp>
 
 #include "app/Application.h"
 #include "tools/bot/Monkey.h"
+#include "tools/bot/TemporaryFolder.h"
 
 namespace ink {
 namespace {
@@ -14,21 +14,6 @@ struct Plan {
     int years = 5;
     int actions = 10'000;
     Path lastScreen;
-};
-
-/// A data folder that is removed afterwards, so that the bot never touches a player's own saves unasked.
-class TemporaryFolder {
-public:
-    TemporaryFolder() : path_(std::filesystem::temp_directory_path() / "inkyears-bot-XXXXXX") {
-        if (mkdtemp(path_.data()) == nullptr)
-            throw FatalError("cannot create " + path_);
-    }
-    ~TemporaryFolder() { DiskFiles().Remove(path_); }
-
-    Path DataFolder() const { return Path(path_) / "data"; }
-
-private:
-    std::string path_;
 };
 
 void Play(Driver& driver, const Plan& plan, std::uint64_t seed) {
