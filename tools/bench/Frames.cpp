@@ -24,6 +24,7 @@ void BeginAChapter(BenchGame& bench) {
     bench.player.PlayHours(20 * Main::hoursPerDay);
     while (!TheUpdatingBook::UpWriting || !Main::TimeFlow || Main::S->time() != morning)
         bench.player.PlayHours(1);
+    TheUpdatingBook::CurrentBook().NowZiShu = 0;
 }
 
 void MeasureDrawing(benchmark::State& state, BenchGame& bench) {
@@ -57,8 +58,8 @@ void WritingStep(benchmark::State& state) {
         if (Main::S->time() > 2 * morning) {
             Main::S->SetTime(morning);
             Role::SetEnegy(Role::fullEnergy);
-            TheUpdatingBook::CurrentBook().NowZiShu = 0;
         }
+        TheUpdatingBook::CurrentBook().NowZiShu = 0;
     }
     if (!TheUpdatingBook::UpWriting)
         state.SkipWithError("the writing stopped");

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "RoleInfo.pb.h"
+#include "day/activities/LightandStudy.h"
 #include "day/author/Role.h"
 #include "day/clock/Main.h"
 #include "day/house/HouseManage.h"
@@ -14,6 +15,7 @@
 #include "publishing/works/WealthList.h"
 #include "save/record/PairEntry.h"
 #include "save/record/RoleDataModel.h"
+#include "writing/catalogue/Bookmanerge.h"
 
 namespace ink {
 namespace {
@@ -24,6 +26,18 @@ constexpr std::uint64_t mostFramesInAnHour = 60'000;
 constexpr int framesBetweenLooks = 3;
 
 std::uint64_t Frame() { return Runtime::Current().GetScheduler().Frame(); }
+
+int DayOfTheGame() {
+    return ((Role::S->Year() - 1) * Main::monthsPerYear + Main::Moon - 1) * Main::daysPerMonth + Main::Day;
+}
+
+std::vector<int> OpenTasks(const RoleData::TaskData& tasks) {
+    std::vector<int> open;
+    for (int i = 0; i < tasks.taskidlist_size(); ++i)
+        if (tasks.taskstatuslist(i) == static_cast<int>(TaskStatusType::UnAccomplished))
+            open.push_back(tasks.taskidlist(i));
+    return open;
+}
 
 } // namespace
 
@@ -86,6 +100,8 @@ void Player::Decide() {
     if (policy_ == Policy::Idle || !isDay())
         return;
     writer_.SignOffers();
+    if (firstContractDay_ == 0 && writer_.contracts[0] > 0)
+        firstContractDay_ = DayOfTheGame();
     if (policy_ == Policy::Careless) {
         household_.EarnTheBill();
     } else {
@@ -110,6 +126,11 @@ std::string Player::Report(int year) const {
                                   {"contracts", writer_.contracts},
                                   {"firstPrizes", PairEntry::ValueOf(record.achievementdata().awardstatus(), 1)},
                                   {"wealthRank", WealthList::PlaceOf(Main::Money(), Rank::S->Rivals()) + 1},
+                                  {"firstContractDay", firstContractDay_},
+                                  {"themes", Bookmanerge::S->BookThemeList.size()},
+                                  {"outings", LightandStudy::S->Level},
+                                  {"furniture", record.jiajudata().curjiajulist_size()},
+                                  {"openTasks", OpenTasks(record.alltaskdata())},
                                   {"bankrupt", Hands::IsBankrupt()},
                                   {"frames", Frame()},
                                   {"errors", Log::ErrorCount()}}

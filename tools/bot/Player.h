@@ -45,6 +45,8 @@ private:
     Household household_;
     /// The last thing that could not be done, for the message when the player is stuck.
     std::string lastRefusal_;
+    /// Counted from 1; 0 until there is one.
+    int firstContractDay_ = 0;
 };
 
 } // namespace ink
