@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <string>
 
 #include "platform/scene/Component.h"
@@ -26,10 +25,6 @@ public:
     /// Restores the focused slot into the scene (save/restore/). A slot that cannot be used is refused with a toast:
     /// then the answer is false and nothing has changed.
     bool LoadSaves();
-
-    /// The focused slot's files: person, draft, house, themes, book in progress, finished books.
-    std::array<std::string, 6> files;
-    std::string RoleDataModelPath;
 
 private:
     std::string RoleCreat;

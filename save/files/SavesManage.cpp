@@ -8,6 +8,7 @@
 #include "day/house/LevelUp.h"
 #include "platform/base/Numbers.h"
 #include "platform/device/Log.h"
+#include "progress/counters/AchievementManager.h"
 #include "progress/guide/Guide.h"
 #include "publishing/events/EventMake.h"
 #include "publishing/finished/FinshBook.h"
@@ -91,6 +92,8 @@ std::string SaveRoleDataModel() {
     RoleDataModel& model = RoleDataModel::Instance();
     // The house file names the kinds in the furniture queue, and the record holds their ids.
     model.SaveJiaJuData(LevelUp::S->JiajuCurUpIdList);
+    // A load reports the shown skills, which drift unreported. Doing so here makes it find the record as it was left.
+    AchievementManager::Instance().ChangeProcess(TaskType::fourDNum, Role::Skill());
     return model.Record().SerializeAsString();
 }
 

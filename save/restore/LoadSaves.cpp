@@ -108,6 +108,7 @@ void RestoreBook(const TheUpdateingBookItem& book) {
     TheUpdatingBook& serial = *TheUpdatingBook::S;
     serial.UpdatingBook = book;
     serial.UserGoal = book.Users;
+    serial.SkipToHour(Main::S->time());
     TheUpdatingBook::Uploading = true;
     CreatBook::IsWriting = true;
     TheCreating::S->CreatType(false);

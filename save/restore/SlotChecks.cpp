@@ -10,14 +10,15 @@
 #include "framework/tables/DataTable.h"
 #include "save/files/SavedValue.h"
 #include "writing/catalogue/Catalogue.h"
-#include "writing/drafting/TheCreating.h"
 #include "writing/strategies/Celus.h"
 
 namespace ink {
 namespace {
 
-/// No play brings a counter or a skill near this, and the rules can add a few such numbers without overflow.
+/// No play brings a counter near this, and the rules can add a few such numbers without overflow.
 constexpr int vast = 100'000'000;
+/// Lower, so that the values which a book derives from the skills stay within the limit above.
+constexpr int vastSkill = 1'000'000;
 constexpr int lastSex = 2;
 constexpr int lastOutingLevel = 10;
 constexpr int noDate = -1;
@@ -55,7 +56,7 @@ void CheckPerson(const RoleSaves& person) {
     RequireWithin("Light", person.Light, -vast, vast);
     RequireWithin("Enegy", person.Enegy, -vast, vast);
     RequireWithin("Speed", person.Speed, 0, vast);
-    RequireAllWithin("Skills", person.Skills, -vast, vast);
+    RequireAllWithin("Skills", person.Skills, -vastSkill, vastSkill);
     RequireWithin("Level", person.Level, 0,
                   std::max(lastOutingLevel, static_cast<int>(DataTable::_activityList.size())));
     RequireWithin("Type", person.Type, static_cast<int>(Strategy::None), strategyCount - 1);
@@ -119,7 +120,7 @@ void CheckRecord(const std::string& bytes) {
     // A record without targets takes them from the shown skills.
     const auto& targets = record.propertydata().fakeskill();
     Require(targets.empty() || targets.size() >= std::ssize(Role::Skill()), "the record lacks a skill target");
-    RequireAllWithin("fakeSkill", targets, -vast, vast);
+    RequireAllWithin("fakeSkill", targets, -vastSkill, vastSkill);
 
     const RoleData::TaskData& tasks = record.alltaskdata();
     Require(tasks.taskidlist_size() == tasks.taskstatuslist_size(), "the task lists differ in length");
@@ -146,7 +147,6 @@ void CheckGame(const SaveList& game) {
 void CheckDraft(const CaogaoSaves& draft) {
     RequireCover(draft.TTa, draft.TTt);
     RequireAllWithin("EndNum", draft.EndNum, -vast, vast);
-    RequireWithin("Process", draft.Process, 0, TheCreating::S->finishPPS);
 }
 
 } // namespace ink

@@ -9,6 +9,7 @@
 #include "platform/scene/ComponentCatalog.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
 #include "progress/counters/AchievementManager.h"
 #include "save/record/RoleDataModel.h"
 #include "services/config/VersionManage.h"
@@ -19,14 +20,20 @@ namespace {
 struct Poster {
     const char* large;
     const char* small;
+    const char* title;
+    Color titleColor;
 };
 
 constexpr int noPoster = static_cast<int>(PostShowType::None);
-constexpr std::array<Poster, 5> posters{{{PathConstant::brimlowADPost, PathConstant::tiny_brimlowADPost},
-                                         {PathConstant::tessarinADPost, PathConstant::tiny_tessarinADPost},
-                                         {PathConstant::quorvale, PathConstant::tiny_quorvale},
-                                         {PathConstant::dunmere, PathConstant::tiny_dunmere},
-                                         {PathConstant::kestrow, PathConstant::tiny_kestrowPost}}};
+constexpr Color onDark = Color::FromBytes(255, 248, 236);
+constexpr Color onLight = Color::FromBytes(100, 61, 61);
+constexpr std::array<Poster, 5> posters{{
+    {PathConstant::brimlowADPost, PathConstant::tiny_brimlowADPost, "喵记夜面摊", onDark},
+    {PathConstant::tessarinADPost, PathConstant::tiny_tessarinADPost, "云鲸邮差", onLight},
+    {PathConstant::quorvale, PathConstant::tiny_quorvale, "橡果小骑士", onLight},
+    {PathConstant::dunmere, PathConstant::tiny_dunmere, "咕噜潜水艇", onDark},
+    {PathConstant::kestrow, PathConstant::tiny_kestrowPost, "雪坡急件", onLight},
+}};
 
 int ConfiguredPoster() { return TheDevice().preferences->GetInt(VersionManage::posterKey); }
 
@@ -48,6 +55,7 @@ void AdPostPanel::Describe(TypeBuilder<AdPostPanel>& type) {
         .Link("btn_close", &AdPostPanel::btn_close)
         .Link("btn_gotoUrl", &AdPostPanel::btn_gotoUrl)
         .Link("txt_GotAward", &AdPostPanel::txt_GotAward)
+        .Link("txt_title", &AdPostPanel::txt_title)
         .Link("img", &AdPostPanel::img);
 }
 
@@ -82,10 +90,14 @@ void AdPostPanel::InitClick() {
 void AdPostPanel::InitShow() {
     // The pooled panel outlives an author, so the hint must be able to come back.
     txt_GotAward->SetActive(!RoleDataModel::Instance().GetAchievementData().iffirstgotnoad());
-    if (curShowIndex == noPoster)
+    if (curShowIndex == noPoster) {
         Close();
-    else
-        img->SetPicture(posters.at(IndexOf(curShowIndex)).large);
+        return;
+    }
+    const Poster& poster = posters.at(IndexOf(curShowIndex));
+    img->SetPicture(poster.large);
+    txt_title->SetText(poster.title);
+    txt_title->SetColor(poster.titleColor);
 }
 
 } // namespace ink

@@ -29,6 +29,7 @@ private:
     Handle<Node> txt_GotAward;
     int curShowIndex = 0;
     Handle<Image> img;
+    Handle<Label> txt_title;
 };
 
 } // namespace ink

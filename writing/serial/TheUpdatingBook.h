@@ -52,6 +52,8 @@ public:
     void Celue();
     /// Moves inspiration from the author into the chapter.
     void ChnageLight(int LightCut);
+    /// After a load has set the clock, which is not an hour of writing.
+    void SkipToHour(int hour) { Tim.fill(hour); }
     void DayPlus();
     /// Announces the next reader record if the shown count has passed it.
     void DingyueNotice() const;

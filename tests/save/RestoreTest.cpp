@@ -1,0 +1,241 @@
+#include "RoleInfo.pb.h"
+#include "day/author/Role.h"
+#include "day/clock/Main.h"
+#include "publishing/events/EventMake.h"
+#include "publishing/letters/LetterManerge.h"
+#include "save/files/SaveList.h"
+#include "save/files/SavesManage.h"
+#include "save/slots/ArchiveMgr.h"
+#include "tests/support/SaveTest.h"
+#include "writing/drafting/TheCreating.h"
+#include "writing/serial/TheUpdatingBook.h"
+
+namespace ink {
+namespace {
+
+using namespace SlotFile;
+using testing::HasSubstr;
+
+constexpr const char* refusal = "存档已损坏，无法载入";
+
+/// One change to a sound slot.
+struct Damage {
+    const char* file;
+    /// Empty for the whole file.
+    std::string from;
+    /// Nothing removes the file.
+    std::optional<std::string> to;
+};
+
+std::string RecordWith(const std::function<void(RoleData::RoleInfo&)>& change) {
+    RoleData::RoleInfo info;
+    change(info);
+    return info.SerializeAsString();
+}
+
+class Restore : public SaveTest {
+protected:
+    static SlotFiles Damaged(SlotFiles files, const Damage& damage) {
+        if (!damage.to)
+            files.erase(damage.file);
+        else if (damage.from.empty())
+            files[damage.file] = *damage.to;
+        else
+            Edit(files, damage.file, damage.from, *damage.to);
+        return files;
+    }
+
+    void Load(const SlotFiles& files) {
+        Quit();
+        Put(SlotFolder(2), files);
+        StartToTitle();
+        EnterSlot(2);
+    }
+
+    /// The file as the running game would write it.
+    static std::string Live(const char* file) { return SavesManage::MakeSaves().ToFiles()[file]; }
+};
+
+TEST_F(Restore, EveryKeyOfAHandWrittenSlotIsReadAndWrittenBackToTheLetter) {
+    for (const SlotFiles& files : {SerialSlot(), DraftSlot()}) {
+        Load(files);
+        SaveInto(4);
+        SlotFiles saved = GameIn(4);
+        // The record has gained the tasks of the table.
+        saved[record] = files.at(record);
+        saved[summary] = files.at(summary);
+        EXPECT_EQ(saved, files);
+    }
+}
+
+TEST_F(Restore, ShowsTheSerialAndArmsASignedFilm) {
+    Load(Damaged(SerialSlot(), {book, R"("Sign5":0)", R"("Sign5":2)"}));
+    EXPECT_EQ(TextOf("DayShow"), "2年3月7日");
+    EXPECT_TRUE(Sees("山河旧梦") && Sees("86.0°") && Sees("完结"));
+    ASSERT_EQ(LetterManerge::S->LetterList.size(), 1U);
+    EXPECT_EQ(LetterManerge::S->LetterList[0].Jia, "18K");
+    EXPECT_TRUE(EventMake::S->Bevent[3]);
+    EXPECT_EQ(TheUpdatingBook::S->SaleBook, "山河旧梦");
+    CheckScreen("restored-serial");
+}
+
+TEST_F(Restore, ShowsADraftAgainstTheDraftingLength) {
+    Load(DraftSlot());
+    EXPECT_TRUE(Player().FindText("50%"));
+    EXPECT_FALSE(TheCreating::Working);
+    CheckScreen("restored-draft");
+}
+
+TEST_F(Restore, RefusesWhatTheGameCannotUseAndChangesNothing) {
+    const std::string deep = R"({"a":)" + std::string(200'000, '[') + std::string(200'000, ']') + R"(,"b":1})";
+    const std::vector<Damage> damages{
+        {person, "", ""},
+        {person, "", "[]"},
+        {person, "", deep},
+        {person, "墨客", "\xff\xfe"},
+        {person, R"("墨客")", "null"},
+        {person, "墨客", ""},
+        {person, R"("Day":7)", R"("Day":11)"},
+        {person, R"("Moon":3)", R"("Moon":0)"},
+        {person, R"("Houre":14)", R"("Houre":25)"},
+        {person, R"("Age":21)", R"("Age":2147483647)"},
+        {person, R"("Moons":[-1,5)", R"("Moons":[-1,-2147483648)"},
+        {person, R"("Sex":1)", R"("Sex":7)"},
+        {person, R"("Level":5)", R"("Level":99)"},
+        {person, R"("Type":3)", R"("Type":15)"},
+        {person, "[46,", "[2147483647,"},
+        {house, "", std::nullopt},
+        {house, "", R"({"HouseLevel":3,"Desk)"},
+        {house, R"("BedLevel":2,)", ""},
+        {house, R"("HouseLevel":3)", R"("HouseLevel":4)"},
+        {house, R"("BedLevel":2)", R"("BedLevel":5)"},
+        {house, R"("BookcaseLevel":3)", R"("BookcaseLevel":1)"},
+        {house, R"("DeskLevel":1)", R"("DeskLevel":4)"},
+        {house, R"("WorkTimeNoticeControl":0)", R"("WorkTimeNoticeControl":"abc")"},
+        {house, R"(["Pad","Pat"])", R"(["Piano"])"},
+        {house, R"(["Pad","Pat"])", "[]"},
+        {book, "", ""},
+        {book, "", deep},
+        {book, R"(,"Keng":2)", ""},
+        {book, "18K", "无名网"},
+        {book, "古代", "武侠"},
+        {book, "武侠", "烹饪"},
+        {book, "[55,62,68,51]", "[55,62,68]"},
+        {book, "[100,20,3,0,0,123]", "[100]"},
+        {book, R"("Hot":86.0)", R"("Hot":1e999)"},
+        {book, R"("Zishu":10000)", R"("Zishu":0)"},
+        {book, R"("Sign1":2)", R"("Sign1":9)"},
+        {finishedBooks, "", "{}"},
+        {finishedBooks, R"(,"Shangjia":0)", ""},
+        {record, "", "\x12\x7f"},
+        {record, "", RecordWith([](auto& info) { info.mutable_propertydata()->add_fakeskill(20); })},
+        {record, "", RecordWith([](auto& info) { info.mutable_alltaskdata()->add_taskidlist(10001); })},
+        {record, "", RecordWith([](auto& info) { info.mutable_itemmodel()->add_itemidlist(10002); })},
+        {record, "", RecordWith([](auto& info) { info.mutable_jiajudata()->add_curupdatingjiajulist("7"); })},
+        {record, "", RecordWith([](auto& info) { info.mutable_bookdata()->add_finishbookdatalist(); })},
+    };
+    Put(SlotFolder(2), SerialSlot());
+    StartToTitle();
+    const SlotFiles titleScene = SavesManage::SceneState().ToFiles();
+    Tap("trans_continueGame");
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(fmt::format("{}: {} to {:.40}", damage.file, damage.from, damage.to.value_or("nothing")));
+        SlotFiles files = Damaged(SerialSlot(), damage);
+        // Not even this may be deleted from a slot that is refused.
+        files[draft] = "{";
+        Put(SlotFolder(2), files);
+        Tap("Slot2");
+        Tap("LoadBtn");
+        ASSERT_TRUE(Sees(refusal));
+        EXPECT_EQ(SavesManage::SceneState().ToFiles(), titleScene);
+        EXPECT_EQ(ArchiveMgr::Instance->openArchiveNum(), 0);
+        EXPECT_TRUE(FilesIn(SlotFolder(2)) == files);
+        RunUntil([&] { return !IsShown("TongzhiText"); });
+    }
+
+    Put(SlotFolder(2), Damaged(SerialSlot(), {person, "", std::nullopt}));
+    Tap("Slot2");
+    Tap("LoadBtn");
+    EXPECT_TRUE(Sees("没有存档"));
+    EXPECT_TRUE(IsShown("MainMenu") && IsShown("ArchivePanel"));
+    CheckScreen("load-refused");
+}
+
+TEST_F(Restore, GivesSingleKeysAndFilesTheirFallbacks) {
+    struct Case {
+        Damage damage;
+        /// A part of the same file as the loaded game would write it.
+        std::string restored;
+    };
+    const std::vector<Case> cases{
+        {{person, R"(,"Houre":14)", ""}, R"("Houre":8})"},
+        {{person, R"("Houre":14)", R"("Houre":"")"}, R"("Houre":20})"},
+        {{person, R"("Houre":14)", R"("Houre":"9")"}, R"("Houre":9})"},
+        {{person, R"("Houre":14)", R"("Houre":24)"}, R"("Day":8,)"},
+        {{person, R"("Enegy":72)", R"("Enegy":172)"}, R"("Enegy":172,)"},
+        {{person, "{", "\xEF\xBB\xBF { \r\n"}, R"({"Name":"墨客",)"},
+        {{person, R"("墨客")", "1984"}, R"({"Name":"1984",)"},
+        {{person, "5000000000", R"("12")"}, R"("Money":12,)"},
+        {{person, "1,0,1]", "0,1]"}, R"("Guides":[1,1,1,1,1,1,1,1,1,1,1,1,1,1])"},
+        {{person, "[46,51,58,43]", "[46,51]"}, R"("Skills":[46,51,1)"},
+        {{person, R"("Speed":320)", R"("Speed":3.5)"}, R"("Speed":150,"Day":7,)"},
+        {{person, R"("Moon":3)", R"("Moon":"3")"}, R"("Day":7,"Moon":1,)"},
+        {{person, R"("Higest":5000)", R"("Higest":4294967296)"}, R"("Higest":100,"Level":3,"Enegy":72,)"},
+        {{person, R"("太空")", "null"}, R"("HotType":"古代","HotTheme":"黑客")"},
+        {{person, R"("Type":3,)", ""}, R"("Type":11,)"},
+        {{person, "[true,false,false,true", "[true,0,false,true"}, R"("Celus":[true,false,false,false,)"},
+        {{house, R"("WorkTimeNoticeControl":0,"FansLetterBoxControl":2,)", ""},
+         R"("FansLetterBoxControl":0,"PatControl":1,)"},
+        {{house, R"("PatControl":1)", R"("PatControl":"abc")"}, R"("PatControl":0,"RewardShowBoxControl":3,)"},
+        {{house, R"(["GS5123"])", R"(["XX","GS5123"])"}, R"("LetterList":["XX","GS5123"])"},
+        {{themes, "", "?"}, R"({"ThemeList":[]})"},
+        {{themes, R"("太空")", "null"}, R"(["武侠","黑客"])"},
+        {{themes, R"("黑客","太空")", R"("烹饪","武侠")"}, R"(["武侠","宫廷","SCP"])"},
+        {{finishedBooks, "", std::nullopt}, "[]\n"},
+        {{record, "", std::nullopt}, "\x0a\x04\x2e\x33\x3a\x2b"},
+    };
+    for (const auto& [damage, restored] : cases) {
+        SCOPED_TRACE(fmt::format("{}: {} to {}", damage.file, damage.from, damage.to.value_or("nothing")));
+        Load(Damaged(SerialSlot(), damage));
+        ASSERT_FALSE(IsShown("MainMenu"));
+        EXPECT_FALSE(Sees("存档错误0"));
+        EXPECT_THAT(Live(damage.file), HasSubstr(restored));
+        Frames(300);
+    }
+}
+
+TEST_F(Restore, GoesOnWithTheOtherFilesWhenThePersonFileBreaksOff) {
+    Load(Damaged(SerialSlot(), {person, "[-1,4,7]", "[-1,4]"}));
+    EXPECT_TRUE(Sees("存档错误0"));
+    EXPECT_EQ(Main::Money(), 5'000'000'000);
+    EXPECT_EQ(EventMake::S->Days[1], 4);
+    EXPECT_EQ(Main::Day, 1);
+    EXPECT_EQ(Live(house), SerialSlot()[house]);
+    EXPECT_TRUE(TheUpdatingBook::Uploading);
+}
+
+TEST_F(Restore, DropsADraftThatCannotBeRead) {
+    for (const Damage& damage : {Damage{draft, "", "{"}, {draft, "武侠", "烹饪"}, {draft, "[17,21,25,19]", "[17]"}}) {
+        Load(Damaged(DraftSlot(), damage));
+        ExpectError("存档出错");
+        EXPECT_EQ(Role::Name, "墨客");
+        EXPECT_FALSE(TheCreating::Drafting);
+        EXPECT_TRUE(Sees("两个黑衣人"));
+        EXPECT_EQ(FilesIn(SlotFolder(2)), Damaged(DraftSlot(), {draft, "", std::nullopt}));
+    }
+}
+
+TEST_F(Restore, ShowsASlotWithAnUnreadableSummaryAsEmpty) {
+    Put(SlotFolder(1), Damaged(SerialSlot(), {summary, "", "hello"}));
+    Put(SlotFolder(2), Damaged(SerialSlot(), {summary, "5000000000", "1.5"}));
+    Put(SlotFolder(3), SerialSlot());
+    StartToTitle();
+    for (const std::size_t slot : {1, 2}) {
+        EXPECT_FALSE(ArchiveMgr::Instance->allArchiveMsgs.at(slot));
+        EXPECT_EQ(FilesIn(SlotFolder(static_cast<int>(slot))), Damaged(SerialSlot(), {summary, "", std::nullopt}));
+    }
+    EXPECT_TRUE(ArchiveMgr::Instance->allArchiveMsgs[3]);
+}
+
+} // namespace
+} // namespace ink

@@ -1,0 +1,251 @@
+#include <set>
+
+#include "day/author/Role.h"
+#include "day/clock/Main.h"
+#include "day/house/HouseManage.h"
+#include "platform/device/Log.h"
+#include "save/slots/ArchiveMgr.h"
+#include "tests/support/SaveTest.h"
+
+namespace ink {
+namespace {
+
+using testing::IsEmpty;
+
+enum class Fault {
+    /// One operation fails, and the following ones work.
+    Error,
+    /// Nothing more reaches the disk, as when the program is killed.
+    Stop
+};
+
+/// The disk, but for its Nth operation. It also insists that nothing is put in place before it has been flushed.
+class FaultyDisk : public Files {
+public:
+    static FaultyDisk& Install(Fault fault, int failingOperation) {
+        std::unique_ptr<Files>& files = TheDevice().files;
+        files = std::make_unique<FaultyDisk>(std::move(files), fault, failingOperation);
+        return static_cast<FaultyDisk&>(*files);
+    }
+
+    FaultyDisk(std::unique_ptr<Files> disk, Fault fault, int failingOperation)
+        : disk_(std::move(disk)), fault_(fault), untilFault_(failingOperation) {}
+
+    bool HasFailed() const { return untilFault_ <= 0; }
+    bool IsAllFlushed() const { return unflushed_.empty(); }
+
+    bool Exists(const Path& path) override { return disk_->Exists(path); }
+    bool IsFolder(const Path& path) override { return disk_->IsFolder(path); }
+    std::vector<Path> List(const Path& folder) override { return Next().List(folder); }
+    std::string Read(const Path& file) override { return Next().Read(file); }
+    void CreateFolders(const Path& folder) override { Next().CreateFolders(folder); }
+
+    void Write(const Path& file, std::string_view bytes) override {
+        if (untilFault_ == 1)
+            disk_->Write(file, bytes.substr(0, bytes.size() / 2));
+        Next().Write(file, bytes);
+        unflushed_.insert({file, file.parent_path()});
+    }
+
+    void Flush(const Path& path) override {
+        Next();
+        unflushed_.erase(path);
+    }
+
+    void Remove(const Path& path) override {
+        if (untilFault_ == 1 && IsFolder(path) && !disk_->List(path).empty())
+            disk_->Remove(disk_->List(path).front());
+        Next().Remove(path);
+        std::erase_if(unflushed_, [&](const Path& each) { return each == path || each.parent_path() == path; });
+    }
+
+    void Rename(const Path& from, const Path& to) override {
+        Next().Rename(from, to);
+        for (const Path& path : unflushed_)
+            EXPECT_TRUE(path != from && path.parent_path() != from) << path << " was not flushed";
+        unflushed_.insert(to.parent_path());
+    }
+
+private:
+    Files& Next() {
+        --untilFault_;
+        if (untilFault_ == 0 || (untilFault_ < 0 && fault_ == Fault::Stop))
+            throw FileError("the disk has failed");
+        return *disk_;
+    }
+
+    std::unique_ptr<Files> disk_;
+    Fault fault_;
+    int untilFault_;
+    std::set<Path> unflushed_;
+};
+
+class Storage : public SaveTest {
+protected:
+    void ForgiveDiskErrors() {
+        if (Log::ErrorCount() > 0)
+            ExpectError("the disk has failed");
+    }
+
+    void ExpectNoLeftovers() {
+        for (const Path& entry : DiskFiles().List(options.dataFolder))
+            EXPECT_TRUE(entry.extension() != ".new" && entry.extension() != ".old") << entry;
+    }
+
+    /// An early version's data folder: one save without a summary, and its record beside the folder.
+    void PutLegacySave() {
+        SlotFiles files = SerialSlot();
+        Put(LegacyFolder(), {{SlotFile::record, files[SlotFile::record]}});
+        files.erase(SlotFile::summary);
+        files.erase(SlotFile::record);
+        files[SlotFile::legacyScores] = "[]";
+        Put(options.dataFolder, files);
+    }
+
+    Path LegacyFolder() const { return options.dataFolder.string() + "archives_1"; }
+
+    void ExpectMigrated() {
+        SlotFiles expected = SerialSlot();
+        expected.erase(SlotFile::summary);
+        expected[SlotFile::legacyScores] = "[]";
+        EXPECT_EQ(GameIn(1), expected);
+        EXPECT_FALSE(DiskFiles().Exists(options.dataFolder / SlotFile::person));
+        EXPECT_THAT(FilesIn(LegacyFolder()), IsEmpty());
+    }
+};
+
+class FailingDisk : public Storage, public testing::WithParamInterface<Fault> {};
+
+INSTANTIATE_TEST_SUITE_P(Faults, FailingDisk, testing::Values(Fault::Error, Fault::Stop));
+
+TEST_P(FailingDisk, LeavesTheOldSlotOrTheNewOneWhereverASaveFails) {
+    const SlotFiles oldSlot = DraftSlot();
+    const auto prepare = [&] {
+        Put(SlotFolder(2), SerialSlot());
+        Put(SlotFolder(3), oldSlot);
+        StartToTitle();
+        EnterSlot(2);
+        Main::SetMoney(777);
+    };
+    prepare();
+    ASSERT_TRUE(ArchiveMgr::Instance->SaveArchive(3));
+    const SlotFiles newSlot = FilesIn(SlotFolder(3));
+
+    std::set<bool> outcomes;
+    bool failed = true;
+    for (int operation = 1; failed; ++operation) {
+        SCOPED_TRACE(operation);
+        prepare();
+        const FaultyDisk& disk = FaultyDisk::Install(GetParam(), operation);
+        const bool saved = ArchiveMgr::Instance->SaveArchive(3);
+        failed = disk.HasFailed();
+        EXPECT_TRUE(saved ? disk.IsAllFlushed() : failed);
+        EXPECT_EQ(Sees("存档失败，请检查存储空间"), !saved);
+        ForgiveDiskErrors();
+
+        StartToTitle();
+        const bool isNew = FilesIn(SlotFolder(3)) == newSlot;
+        ASSERT_TRUE(isNew || (!saved && FilesIn(SlotFolder(3)) == oldSlot));
+        outcomes.insert(isNew);
+        ExpectNoLeftovers();
+        EnterSlot(3);
+        EXPECT_EQ(Main::Money(), isNew ? 777 : 5'000'000'000);
+    }
+    EXPECT_EQ(outcomes.size(), 2U);
+}
+
+TEST_P(FailingDisk, LosesNothingWhereverAMigrationFails) {
+    bool failed = true;
+    for (int operation = 1; failed; ++operation) {
+        SCOPED_TRACE(operation);
+        Quit();
+        PutLegacySave();
+        StartEmpty();
+        const FaultyDisk& disk = FaultyDisk::Install(GetParam(), operation);
+        ArchiveMgr::CheckOldArchive();
+        failed = disk.HasFailed();
+        ForgiveDiskErrors();
+
+        StartToTitle();
+        ExpectMigrated();
+        ExpectNoLeftovers();
+    }
+}
+
+TEST_P(FailingDisk, EntersAWholeGameOrNoneWhereverALoadFails) {
+    bool failed = true;
+    for (int operation = 1; failed; ++operation) {
+        SCOPED_TRACE(operation);
+        Put(SlotFolder(2), DraftSlot());
+        StartToTitle();
+        const FaultyDisk& disk = FaultyDisk::Install(GetParam(), operation);
+        const bool entered = ArchiveMgr::Instance->EnterArchive(2);
+        failed = disk.HasFailed();
+        Frames(5);
+        EXPECT_EQ(IsShown("MainMenu"), !entered);
+        EXPECT_EQ(Role::Name, entered ? "墨客" : "");
+        EXPECT_EQ(FilesIn(SlotFolder(2)), DraftSlot());
+        ForgiveDiskErrors();
+    }
+}
+
+TEST_F(Storage, PutsBackASlotWhoseFolderWasCreatedAnewBetweenTheTwoRenames) {
+    Put(SlotFolder(2).string() + ".old", SerialSlot());
+    Put(SlotFolder(2), {});
+    StartToTitle();
+    EXPECT_EQ(FilesIn(SlotFolder(2)), SerialSlot());
+}
+
+TEST_F(Storage, SaveAndQuitStaysInTheGameWhenTheSaveFails) {
+    StartNewGame();
+    Player().Back();
+    FaultyDisk::Install(Fault::Error, 4);
+    Tap("btn_saveAndQuit");
+    EXPECT_TRUE(Sees("存档失败，请检查存储空间"));
+    EXPECT_FALSE(IsShown("MainMenu"));
+    CheckScreen("save-failed");
+    ExpectError("the disk has failed");
+
+    Tap("btn_saveAndQuit");
+    EXPECT_TRUE(IsShown("MainMenu"));
+}
+
+TEST_F(Storage, NeverReplacesASlotByOneThatWouldNotLoad) {
+    Put(SlotFolder(2), SerialSlot());
+    StartToTitle();
+    EXPECT_FALSE(ArchiveMgr::Instance->SaveArchive(2));
+    EnterSlot(2);
+    HouseManage::S->DeskLevel = 99;
+    EXPECT_FALSE(ArchiveMgr::Instance->SaveArchive(2));
+    ExpectError("DeskLevel is 99");
+    EXPECT_EQ(FilesIn(SlotFolder(2)), SerialSlot());
+}
+
+TEST_F(Storage, MovesALegacySaveIntoSlotOneWithoutMixingItWithWhatWasThere) {
+    PutLegacySave();
+    Put(SlotFolder(1), DraftSlot());
+    StartToTitle();
+    ExpectMigrated();
+    EXPECT_FALSE(DiskFiles().Exists(options.dataFolder / SlotFile::house));
+    const SlotFiles migrated = FilesIn(SlotFolder(1));
+    EXPECT_EQ(migrated.at(SlotFile::summary),
+              R"({"roleName":"\u58a8\u5ba2","saveTime":"2025\u5e741\u67081\u65e5 8:00","isAutomatic":1,"archiveNum":1,)"
+              R"("roleMoney":5000000000})");
+
+    StartToTitle();
+    EXPECT_EQ(FilesIn(SlotFolder(1)), migrated);
+    EnterSlot(1);
+    EXPECT_EQ(Role::Name, "墨客");
+}
+
+TEST_F(Storage, LeavesAnUnreadableLegacySaveWhereItIs) {
+    Put(options.dataFolder, {{SlotFile::person, "{"}});
+    Put(SlotFolder(1), SerialSlot());
+    StartToTitle();
+    ExpectError("is not JSON");
+    EXPECT_TRUE(DiskFiles().Exists(options.dataFolder / SlotFile::person));
+    EXPECT_EQ(FilesIn(SlotFolder(1)), SerialSlot());
+}
+
+} // namespace
+} // namespace ink
