@@ -1,3 +1,4 @@
+#include <array>
 #include <set>
 
 #include "day/author/RoleManager.h"
@@ -148,6 +149,27 @@ void CheckGoal(const TaskSetting& task) {
     EXPECT_THAT(task.targetNum, AnyOf("-1", goal.back())) << "the bar ends elsewhere than the goal";
 }
 
+/// A task is judged before it is listed. If it could be done ahead of the task that it waits for, its red dot would
+/// lead the player to a list with nothing to collect.
+void CheckThatItCannotOvertake(const TaskSetting& task, const TaskSetting& before) {
+    using enum TaskType;
+    const auto type = static_cast<TaskType>(Number(task.type));
+    if (task.type != before.type) {
+        const std::array stepsOfABook{StartBookTimes, UpLoadBookTimes, StartUpdateTime, HighestChapter};
+        const std::array steps{static_cast<TaskType>(Number(before.type)), type};
+        EXPECT_FALSE(std::ranges::search(stepsOfABook, steps).empty());
+        EXPECT_EQ(before.param, "1");
+        return;
+    }
+    const Texts goal = Split(task.param, '|');
+    const Texts easier = Split(before.param, '|');
+    if (goal.size() > 1) {
+        EXPECT_EQ(goal.front(), easier.front());
+    }
+    const double rise = Number<double>(goal.back()) - Number<double>(easier.back());
+    EXPECT_GT(type == WeekRank || type == HighestAward ? -rise : rise, 0);
+}
+
 void CheckTasks() {
     std::set<std::string> earlier{"0"};
     for (const TaskSetting& task : DataTable::_taskList) {
@@ -159,6 +181,8 @@ void CheckTasks() {
         // With every task after the one that it waits for, no chain is a ring.
         EXPECT_TRUE(earlier.contains(task.forTaskId));
         earlier.insert(task.id);
+        if (task.forTaskId != "0")
+            CheckThatItCannotOvertake(task, *DataTable::task.at(Number(task.forTaskId)));
         if (task.nextTaskId != "0") {
             EXPECT_EQ(DataTable::task.at(Number(task.nextTaskId))->forTaskId, task.id);
         }

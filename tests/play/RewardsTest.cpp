@@ -11,7 +11,7 @@
 #include "progress/tasks/TaskManager.h"
 #include "save/items/ItemManager.h"
 #include "save/slots/ArchiveMgr.h"
-#include "tests/support/GameTest.h"
+#include "tests/support/SerialGameTest.h"
 #include "tests/support/TaskTable.h"
 
 namespace ink {
@@ -20,7 +20,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class RewardsTest : public GameTest {
+class RewardsTest : public SerialGameTest {
 protected:
     void Open(std::string_view button) {
         Tap(button);
@@ -52,8 +52,10 @@ protected:
 TEST_F(RewardsTest, ANewcomerFollowsTheRedDotThroughAChain) {
     StartNewGame();
     EXPECT_FALSE(IsShown("obj_newComerTaskRedPoint"));
-    Tap("btn_timeSpeed");
-    Tap("btn_hardWork");
+    DraftBook();
+    UploadBook("第一本书");
+    ChooseStrategy("热血", "日常");
+    TapText("开始写作");
     EXPECT_TRUE(IsShown("btn_newComerTask/obj_newComerTaskRedPoint"));
 
     Open("btn_newComerTask");
@@ -66,9 +68,12 @@ TEST_F(RewardsTest, ANewcomerFollowsTheRedDotThroughAChain) {
 
     const std::int64_t money = Main::Money();
     const int inspiration = Role::Light;
-    CollectRow(0);
+    for (const char* step : {"万事开头难", "是时候见人了", "落笔无悔"}) {
+        EXPECT_EQ(Tasks().at(0), step);
+        CollectRow(0);
+    }
+    EXPECT_EQ(Tasks().at(0), "未完待续");
     EXPECT_GT(Main::Money(), money);
-    CollectRow(0);
     EXPECT_GT(Role::Light, inspiration);
     EXPECT_FALSE(IsShown("btn_getReward"));
     EXPECT_FALSE(IsShown("obj_newComerTaskRedPoint"));
@@ -79,6 +84,32 @@ TEST_F(RewardsTest, ANewcomerFollowsTheRedDotThroughAChain) {
     CheckScreen("tasks-achievements");
     Tap("btn_close");
     EXPECT_TRUE(Main::TimeFlow);
+}
+
+TEST_F(RewardsTest, EachTaskThatAsksForATapIsDoneByThatTapAndCanBeCollectedAtOnce) {
+    const std::pair<const char*, std::vector<const char*>> cases[] = {
+        {"光阴似箭", {"btn_timeSpeed"}},
+        {"早起的鸟儿", {"btn_hardWork"}},
+        {"墙上有什么", {"btn_post", "btn_gotoUrl"}},
+        {"找到组织", {"btn_gameMenu", "AddQQ", "CloseCard", "MenuePanel/btn_emptyClose"}},
+        {"先看说明书",
+         {"btn_gameMenu", "More", "btn_help", "btn_closeHelp", "btn_closeSubMenu", "MenuePanel/btn_emptyClose"}},
+        {"看看同行",
+         {"btn_gameMenu", "More", "btn_roleRange", "btn_closeProfile", "btn_closeSubMenu",
+          "MenuePanel/btn_emptyClose"}},
+    };
+    for (const auto& [task, taps] : cases) {
+        SCOPED_TRACE(task);
+        StartNewGame();
+        for (const char* button : taps) {
+            Open(button);
+            ReadNotices();
+        }
+        Open("btn_newComerTask");
+        EXPECT_EQ(Tasks().at(0), task);
+        CollectRow(0);
+        EXPECT_FALSE(IsShown("obj_newComerTaskRedPoint"));
+    }
 }
 
 TEST_F(RewardsTest, RowsAreListedSortedAndPatchedInPlace) {
@@ -169,6 +200,7 @@ TEST_F(RewardsTest, ASecondAuthorStartsWithoutTheFirstOnesRedDots) {
     Player().Type("后来人");
     Tap("btn_create");
     ReadNotices();
+    EXPECT_TRUE(Main::TimeFlow);
     EXPECT_FALSE(IsShown("obj_titleRedPointUI"));
     Open("btn_newComerTask");
     EXPECT_FALSE(IsShown("obj_newComerTaskRedPoint"));
@@ -248,10 +280,13 @@ TEST_F(RewardsTest, TheOpenBagFollowsTheInventory) {
     Tap("btn_close");
     EXPECT_TRUE(Main::TimeFlow);
     items.GetItem(10001, 1'234'567);
-    for (int i = 0; i < 9; ++i)
+    std::vector<std::string> expected{"997", "123.4万"};
+    for (int i = 0; i < 15; ++i) {
         items.GetItem(10003, 1);
+        expected.emplace_back("1");
+    }
     OpenPanel<KnapsackPanel>();
-    EXPECT_THAT(counts(), ElementsAre("997", "123.4万", "1", "1", "1", "1", "1", "1", "1", "1", "1"));
+    EXPECT_EQ(counts(), expected);
     CheckScreen("bag-full");
 }
 
