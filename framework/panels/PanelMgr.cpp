@@ -12,6 +12,17 @@
 
 namespace ink {
 
+namespace {
+
+/// A toast often gives the reason for the window that opens next, so it must not end up behind it.
+void RaiseToasts(Node& layer) {
+    for (Node* child : layer.Children())
+        if (child->Get<FloatWindowPanel>())
+            child->MoveToFront();
+}
+
+} // namespace
+
 Handle<Node> PanelMgr::GetPanelParent(PanelParentType /*panelParentType*/) {
     constexpr const char* path = "Canvas/Panel";
     if (!panelParent_)
@@ -70,6 +81,7 @@ Handle<Node> PanelMgr::TakeFromPool(ObjectPoolSingle kind, const std::string& na
     if (node) {
         node->SetParent(*parent);
         node->SetName(name);
+        RaiseToasts(*parent);
     }
     return node;
 }

@@ -1,6 +1,7 @@
 #include "publishing/serialhud/UploadingShow.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <fmt/format.h>
 
@@ -144,7 +145,8 @@ void UploadingShow::UpdateData(const TheUpdateingBookItem& book) {
         BookRank->SetText(fmt::format("{}位", TruncateToInt(book.Rank)));
     BookScore->SetText(book.Getscoer == 1 ? FormatFixed(book.GoalScoer, book.GoalScoer < bestScore ? 1 : 0)
                                           : "等待评分");
-    Hot->SetText(FormatNumber(book.Hot) + "°");
+    // The cell has no room for all the digits of a fraction.
+    Hot->SetText(FormatFixed(book.Hot, book.Hot == std::floor(book.Hot) ? 0 : 1) + "°");
     ShowReaders(book.Users);
 }
 

@@ -95,6 +95,7 @@ TEST_F(WritingABook, WithoutAServerItCanStillBeFinished) {
     StartSerial("断网之作");
     FinishBook();
     RunUntil([&] { return IsShown("CommonHintPanel"); });
+    EXPECT_GT(FindInScene("FloatWindowPanel")->SiblingIndex(), FindInScene("CommonHintPanel")->SiblingIndex());
     CheckScreen("book-no-server");
     TapText("去联网");
     EXPECT_TRUE(TheUpdatingBook::Uploading);

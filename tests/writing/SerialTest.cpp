@@ -500,7 +500,7 @@ TEST_F(Serial, TheCardAndItsWindowsHoldTheLargestFigures) {
     book.Chapter = 128;
     book.NowZiShu = 3200;
     book.Keng = 120;
-    book.Hot = 188.8;
+    book.Hot = 188.8123456;
     book.Rank = 16;
     book.GoalScoer = 7.46;
     book.Users = TheUpdatingBook::S->UserGoal = 1'234'567;
@@ -513,6 +513,7 @@ TEST_F(Serial, TheCardAndItsWindowsHoldTheLargestFigures) {
     UploadingShow::S->CreatUpload();
     UploadingShow::S->InitCelveShow();
     EXPECT_EQ(TextOf("BookScore"), "7.5");
+    EXPECT_EQ(TextOf("Hot"), "188.8°");
     EXPECT_EQ(TextOf("Piaof/Text"), "10天后上映");
     book.Sign5 = Released;
     UploadingShow::S->Kanimi();
@@ -529,6 +530,9 @@ TEST_F(Serial, TheCardAndItsWindowsHoldTheLargestFigures) {
     EXPECT_EQ(TextOf("S_Total/t"), "1.95亿元");
     Tap("ShourI/Close");
     EXPECT_TRUE(Main::TimeFlow);
+    book.Shourus[Item::BoxOffice] = 98'765'432'100;
+    CheckScreen("card-blockbuster");
+    EXPECT_EQ(TextOf("Piaof/Text"), "9876543.2万元");
     Tap("btn_openBookContent");
     EXPECT_TRUE(IsShown("WiKiPanel"));
 }

@@ -4,6 +4,7 @@
 #include "framework/panels/PanelMgr.h"
 #include "framework/sound/AuditionManage.h"
 #include "platform/base/Numbers.h"
+#include "platform/device/Log.h"
 #include "platform/scene/ComponentCatalog.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -48,6 +49,7 @@ void CCC::ADD(Node& pressed) {
 }
 
 void CCC::Addtheme(const std::string& theme) {
+    Log::Info("{}", theme);
     Label& slot = firstSlot->Text().empty() ? *firstSlot : *secondSlot;
     if (!slot.Text().empty())
         return;
