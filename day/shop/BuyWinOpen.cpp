@@ -13,6 +13,8 @@
 #include "framework/common/CommonUtil.h"
 #include "framework/common/PathConstant.h"
 #include "framework/confirm/Event.h"
+#include "framework/events/EventCenter.h"
+#include "framework/events/TheMessage.h"
 #include "framework/panels/PanelMgr.h"
 #include "framework/sound/AuditionManage.h"
 #include "framework/tables/DataTable.h"
@@ -45,6 +47,13 @@ void ShowTabButton(Button& tab, bool chosen) {
     UIUtil::ShowTab(tab, chosen);
     if (chosen)
         tab.GetNode().Get<Image>()->SetPicture(PathConstant::img_activeBtnChooseTwo);
+}
+
+/// The message has no type, so the detail panel, which closed when the question opened, does not act on it.
+void AnnounceQueued() {
+    FurnitureBuyHintPanelMessage message;
+    message.unlockStatus = FurnitureUnlockStatus::Updating;
+    EventCenter::Call(EventDef::FurnitureBuyHintPanel, message);
 }
 
 } // namespace
@@ -133,6 +142,7 @@ void BuyWinOpen::BuyJiajuConfirm(const std::string& name, int settingId) {
     builds.JiajuCurUpIdList.push_back(settingId);
     Main::AddMoney(-std::int64_t{JiajuMoney});
     RefreshFurnitureStatus(name);
+    AnnounceQueued();
     AchievementManager::Instance().ChangeProcess(TaskType::BuyFurnitureTimes, FurnitureKindNamed(name));
     ArchiveMgr::Instance->CheckpointSave(CheckpointOrder::AutomaticFirst);
 }

@@ -9,6 +9,9 @@
 #include "day/shop/BuyWinOpen.h"
 #include "day/shop/FurnitureOffer.h"
 #include "framework/common/CommonUtil.h"
+#include "framework/confirm/Event.h"
+#include "framework/events/EventCenter.h"
+#include "framework/events/TheMessage.h"
 #include "framework/tables/DataTable.h"
 #include "framework/tables/SettingIdConstant.h"
 #include "platform/ui/Image.h"
@@ -23,6 +26,7 @@ namespace ink {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 constexpr std::int64_t fortune = 5'000'000;
@@ -117,6 +121,57 @@ TEST_F(HouseTest, AHouseIsBoughtBuiltIn240HoursAndMovedInto) {
     EXPECT_TRUE(Main::TimeFlow);
     EXPECT_EQ(House().HouseIns->Get<Image>()->PicturePath(), "House/house3");
     EXPECT_EQ(RoleDataModel::Instance().GetAchievementData().updatehousenum(), 1);
+}
+
+TEST_F(HouseTest, EachLargerHouseNamesItsBill) {
+    for (const auto& [level, bill] : {std::pair{3, 900}, {5, 1500}, {7, 3000}}) {
+        Builds().HouseFinsh();
+        EXPECT_EQ(House().HouseLevel, level);
+        EXPECT_THAT(ReadNotices(), ElementsAre(fmt::format("每月生活费已经上涨到{}元", bill), "请注意您的资产。"));
+        MoveIn();
+    }
+}
+
+TEST_F(HouseTest, TheDetailsFollowOnlyAChangeOfStatusAndAPurchaseIsAnnouncedWithoutOne) {
+    OpenShop();
+    Open(Cell("Pad", 0));
+    for (const auto& [type, shown] :
+         {std::pair{TheMessageType::None, "btn_buy"}, {TheMessageType::ChangeFurnitureUnlockStatus, "obj_using"}}) {
+        FurnitureBuyHintPanelMessage message(type);
+        message.unlockStatus = FurnitureUnlockStatus::Using;
+        EventCenter::Call(EventDef::FurnitureBuyHintPanel, message);
+        EXPECT_TRUE(IsShown(std::string("trans_content/Choice/") + shown));
+    }
+    Tap("FurnitureBuyHintPanel/trans_content/btn_close");
+
+    Open(Cell("Pad", 0));
+    Tap("trans_content/Choice/btn_buy");
+    std::vector<FurnitureBuyHintPanelMessage> heard;
+    EventCenter::AddListener(EventDef::FurnitureBuyHintPanel, [&](const std::any& message) {
+        heard.push_back(std::any_cast<FurnitureBuyHintPanelMessage>(message));
+    });
+    Tap("CloseAdd");
+    ASSERT_EQ(heard.size(), 1U);
+    EXPECT_EQ(heard[0].type, TheMessageType::None);
+    EXPECT_EQ(heard[0].unlockStatus, FurnitureUnlockStatus::Updating);
+}
+
+TEST_F(HouseTest, TheDetailsOfEveryLevelFitAndQuoteItsOwnNumbers) {
+    OpenShop();
+    for (const FurnitureSetting& row : DataTable::_furnitureList) {
+        if (row.level == "-1")
+            continue;
+        SCOPED_TRACE(row.showName);
+        Open("Furniture" + row.id);
+        for (const auto& [number, text] : {std::pair{row.buff, row.functionDes}, {row.condition, row.conditionDes}})
+            if (number != "0") {
+                EXPECT_THAT(text, HasSubstr(Old::Event::NumShow(CommonUtil::ToInt32(number))));
+            }
+        for (const HouseSetting& house : DataTable::_houseList)
+            EXPECT_EQ(Sees("住进" + house.name), house.level == row.houseLevel && house.level != "1") << house.name;
+        CheckScreen("shop-details");
+        Tap("FurnitureBuyHintPanel/trans_content/btn_close");
+    }
 }
 
 TEST_F(HouseTest, QueuedFurnitureIsBuiltOnePieceAfterTheOtherAndSurvivesASave) {

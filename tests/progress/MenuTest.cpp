@@ -41,11 +41,12 @@ protected:
 };
 
 TEST_F(MenuTest, EveryHintFitsItsNoticeAndIsShownOnce) {
-    for (int hint = Guide::MenuOpened; hint < Guide::HintCount; ++hint) {
+    Guide::S->Guides.fill(0);
+    for (int hint = 0; hint < Guide::HintCount; ++hint) {
         Guide::S->GuideCharge(hint);
         ASSERT_TRUE(IsShown("tongs")) << hint;
-        while (IsShown("tongs")) {
-            CheckScreen("hint");
+        for (int page = 1; IsShown("tongs"); ++page) {
+            CheckScreen("hint-" + std::to_string(hint) + "-" + std::to_string(page));
             Tap("Sheet/next");
         }
         Guide::S->GuideCharge(hint);
