@@ -8,9 +8,9 @@
 #include "platform/device/Log.h"
 #include "platform/motion/Flipbook.h"
 #include "platform/scene/ComponentCatalog.h"
-#include "platform/scene/Scene.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "save/record/RoleDataModel.h"
 #include "save/slots/ArchiveMgr.h"
 
 namespace ink {
@@ -25,7 +25,8 @@ constexpr Color plainColor = Color::FromBytes(100, 181, 245);
 } // namespace
 
 void WorkingOverlay::Open(const std::string& title, const std::string& scene, std::function<WorkResult()> finish) {
-    Node& node = UIUtil::InstantiateStretched(PathConstant::GetPanelPath("Working"), *FindInScene("Canvas"));
+    Node& node =
+        UIUtil::InstantiateStretched(PathConstant::GetPanelPath("Working"), *PanelMgr::Instance->GetPanelParent());
     WorkingOverlay& overlay = *node.Get<WorkingOverlay>();
     overlay.StartRoutine(overlay.JD(std::move(finish)));
     overlay.Title->SetText(title);
@@ -79,6 +80,9 @@ Routine WorkingOverlay::JD(std::function<WorkResult()> finish) {
         JinX -= barStep;
         bar->SetFill((barLength - JinX) / barLength);
     }
+    // The player may have left for the title screen in this very frame, through the save window.
+    if (!RoleDataModel::Instance().InitOk)
+        co_return;
     // The way out comes first, so that a broken table row cannot trap the player.
     Confirm->SetActive(true);
     Show(finish());

@@ -3,6 +3,7 @@
 #include "day/author/Role.h"
 #include "day/clock/Main.h"
 #include "framework/confirm/Event.h"
+#include "framework/panels/PanelMgr.h"
 #include "framework/ui/UIUtil.h"
 #include "platform/base/Numbers.h"
 #include "platform/scene/ComponentCatalog.h"
@@ -29,7 +30,7 @@ void RoleMessage::Describe(TypeBuilder<RoleMessage>& type) {
 
 void RoleMessage::CreatWin() {
     GetStart();
-    window_ = &UIUtil::InstantiateStretched(Role_message, *FindInScene("Canvas"));
+    window_ = &UIUtil::InstantiateStretched(Role_message, *PanelMgr::Instance->GetPanelParent());
     Role1();
     Role2();
 }

@@ -29,7 +29,9 @@ constexpr int longestPenName = 7;
 
 InputField& PenNameField() { return *FindInScene<InputField>("Penname/InputField"); }
 
-Node& ShowAgreement(std::string_view page) { return UIUtil::InstantiateStretched(page, *FindInScene("Canvas")); }
+Node& ShowAgreement(std::string_view page) {
+    return UIUtil::InstantiateStretched(page, *PanelMgr::Instance->GetPanelParent());
+}
 
 } // namespace
 

@@ -2,12 +2,12 @@
 
 #include "day/author/Role.h"
 #include "framework/confirm/Event.h"
+#include "framework/panels/PanelMgr.h"
 #include "framework/ui/UIUtil.h"
 #include "platform/base/Numbers.h"
 #include "platform/device/Device.h"
 #include "platform/device/Log.h"
 #include "platform/scene/ComponentCatalog.h"
-#include "platform/scene/Scene.h"
 #include "platform/ui/Label.h"
 #include "publishing/events/EventMake.h"
 #include "publishing/notices/Tongzhi.h"
@@ -54,7 +54,7 @@ void FinshBook::Creat() {
         Tongzhi::S->CreatTongzhi("没有完成的作品");
         return;
     }
-    viewer_ = &UIUtil::InstantiateStretched(Finshed, *FindInScene("Canvas"));
+    viewer_ = &UIUtil::InstantiateStretched(Finshed, *PanelMgr::Instance->GetPanelParent());
     Show();
 }
 

@@ -9,7 +9,7 @@
 
 namespace ink {
 
-/// Opens the high-score list beside its own node. The game scene has one of each kind under the canvas, so any button
+/// Opens the high-score list beside its own node. The game scene has one of each kind among the panels, so any button
 /// may call "HighestScoer.Creat" or "HighestScoerPanel.Creat".
 class HighestScoer : public Component {
 public:

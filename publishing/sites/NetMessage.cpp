@@ -1,8 +1,8 @@
 #include "publishing/sites/NetMessage.h"
 
+#include "framework/panels/PanelMgr.h"
 #include "framework/ui/UIUtil.h"
 #include "platform/scene/ComponentCatalog.h"
-#include "platform/scene/Scene.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "publishing/sites/BookNet.h"
@@ -13,7 +13,7 @@ void NetMessage::Describe(TypeBuilder<NetMessage>& type) { type.TemplatePath("Ne
 
 void NetMessage::Creat() {
     level = 0;
-    window_ = &UIUtil::InstantiateStretched(Nets, *FindInScene("Canvas"));
+    window_ = &UIUtil::InstantiateStretched(Nets, *PanelMgr::Instance->GetPanelParent());
     UIUtil::PanelScale(*window_->Find("netMessage"));
     IntList();
 }

@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "framework/panels/PanelMgr.h"
 #include "framework/ui/UIUtil.h"
 #include "platform/scene/ComponentCatalog.h"
-#include "platform/scene/Scene.h"
 #include "platform/ui/Label.h"
 
 namespace ink {
@@ -12,7 +12,7 @@ namespace ink {
 void BookRank::Describe(TypeBuilder<BookRank>& type) { type.TemplatePath("Rankpre", &BookRank::Rankpre); }
 
 void BookRank::Creat() {
-    window_ = &UIUtil::InstantiateStretched(Rankpre, *FindInScene("Canvas"));
+    window_ = &UIUtil::InstantiateStretched(Rankpre, *PanelMgr::Instance->GetPanelParent());
     MakeList();
 }
 

@@ -314,6 +314,34 @@ TEST_F(DraftingTest, ASerialLeadsToItsIncomeListAndItsEnd) {
     EXPECT_TRUE(Sees("已经进入完结流程,请更新完成收尾内容。"));
 }
 
+TEST_F(DraftingTest, AnUnaskedEndLeavesOtherDialogsOpen) {
+    Old::Event::S->AskLose();
+    Old::Event::S->FinshConfirm();
+    EXPECT_TRUE(TheUpdatingBook::CurrentBook().IsEndAnnounced());
+    EXPECT_TRUE(Sees("很遗憾，您破产了。"));
+}
+
+TEST_F(DraftingTest, TheSecondOpenerFollowsTheSameRule) {
+    CreatBook& opener = *FindInScene<CreatBook>("Drafting");
+    opener.Booking();
+    Tap("科幻/img");
+    CloseCreat::ChangeBookType();
+    EXPECT_EQ(TheCreating::S->TTN[1], "古代");
+    opener.DestortCre();
+    EXPECT_FALSE(IsShown("CreatNew(Clone)"));
+
+    CreateDraft();
+    opener.Booking();
+    EXPECT_TRUE(Sees("你已经有一本正在创建的小说了"));
+    EXPECT_FALSE(IsShown("CreatNew(Clone)"));
+}
+
+TEST_F(DraftingTest, TheDraftsCoverOpensTheWorks) {
+    CreateDraft();
+    Tap("TheCreating/btn_book");
+    EXPECT_TRUE(IsShown("trans_book"));
+}
+
 TEST_F(DraftingTest, SitesAreLookedUpByName) {
     BookNet& sites = *BookNet::S;
     sites.Booknetslist = {

@@ -90,12 +90,15 @@ void Event::FinshBook() {
         return;
     }
     CreatEvent("确定要完结吗？", "确定", false);
-    Confirm()->onClick.Add(*this, [this] { FinshConfirm(); });
+    Confirm()->onClick.Add(*this, [this] {
+        CloseAsk();
+        FinshConfirm();
+    });
 }
 
-// A book may also come to its end unasked, so neither the dialog nor the income list need be open.
+// A book may also come to its end unasked, so the income list need not be open, and an open dialog is another's.
 void Event::FinshConfirm() {
-    ThinkTwice();
+    AuditionManage::PlayClick();
     TheUpdateingBookItem& book = TheUpdatingBook::CurrentBook();
     book.End = SaturatingAdd(book.Chapter, book.IsChapterStarted() ? 2 : 1);
     MessageText::S->CreatMessage(fmt::format("《{}》即将在第{}章完结。", book.Name, book.End));
