@@ -164,7 +164,7 @@ void Main::DayPlaus() {
 void Main::UpdateDay() { ShowDay->SetText(fmt::format("{}年{}月{}日", Role::S->Year(), Moon, Day)); }
 
 void Main::ChangeTimeFlow(float seconds) {
-    timeFlowBeforeNight = std::exchange(sleepTime, seconds);
+    sleepTime = timeFlowBeforeNight = seconds;
     ResetTimeTick();
 }
 
@@ -217,9 +217,13 @@ void Main::RunHour() {
 
 void Main::SwitchDayAndNightSpeed(int oldHour) {
     const bool isDay = IsDayTime(static_cast<float>(oldHour + 1));
-    if (isDay == IsDayTime(static_cast<float>(oldHour)))
+    const bool isDawnOrDusk = isDay != IsDayTime(static_cast<float>(oldHour));
+    // The award ceremony and a change of rhythm can make it day without any tick passing dawn.
+    const bool missedDawn = isDay && sleepTime != timeFlowBeforeNight;
+    if (!isDawnOrDusk && !missedDawn)
         return;
-    ChangeTimeFlow(isDay ? timeFlowBeforeNight : ClockRules::speedX4);
+    sleepTime = isDay ? timeFlowBeforeNight : ClockRules::speedX4;
+    ResetTimeTick();
     MainPanelMessage message(TheMessageType::EnterDayLight);
     message.isEnterDayLight = isDay;
     message.theStr = ChangeTimeSpeedToTimeSpeedShow(sleepTime);

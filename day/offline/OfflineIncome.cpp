@@ -41,12 +41,11 @@ Routine AskServerTime(std::function<void(std::int64_t)> callBack) {
     // The answer can come in the last frame of a game that has been left, when the record is already gone.
     if (hadAuthor && !RoleDataModel::Instance().RoleInfo)
         co_return;
-    if (reply->Succeeded() && !reply->body.empty()) {
-        callBack(OfflineRules::ParseServerTime(reply->body));
-    } else {
+    const bool hasText = reply->Succeeded() && !reply->body.empty();
+    const std::int64_t now = hasText ? OfflineRules::ParseServerTime(reply->body) : noTime;
+    if (now <= 0)
         PanelMgr::Instance->OpenFloatWindow("获取服务器时间出错！");
-        callBack(noTime);
-    }
+    callBack(now);
 }
 
 auto& FinishedBooks() { return *RoleDataModel::Instance().GetBookData().mutable_finishbookdatalist(); }

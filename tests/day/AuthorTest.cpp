@@ -219,6 +219,14 @@ TEST_F(AuthorTest, TheProfileTellsOfTheAuthorAndShowsTypedTextsAsTyped) {
               "TA的代表作是《</color>》,为TA带来了9876.5万元的收入。");
 }
 
+TEST_F(AuthorTest, TheSaveWindowOpensOverTheProfile) {
+    RoleMessage::S->CreatWin();
+    Run("back\nframes 20");
+    CheckScreen("profile-under-saves");
+    Run("tap btn_backGame\nframes 20\ntap btn_closeProfile");
+    EXPECT_FALSE(IsShown("role1"));
+}
+
 TEST_F(AuthorTest, TheWealthListPlacesTheAuthorByTheRealBalance) {
     Rank::S->rank.RoleRank = {"甲", "3000000", "乙", "2000000"};
     const std::pair<std::int64_t, std::vector<std::string>> cases[]{

@@ -99,6 +99,31 @@ TEST_F(ClockTest, TheMainScreenIsToldOfEachHourAndOfDuskAndDawn) {
     EventCenter::RemoveListener(EventDef::MainPanel);
 }
 
+TEST_F(ClockTest, TheChosenSpeedSurvivesADawnOrDuskThatNoTickPassed) {
+    const auto rhythm = [](WorkType type) { return [type] { Main::S->SetWorkType(type); }; };
+    const struct {
+        const char* name;
+        WorkType before;
+        int hour;
+        std::function<void()> upset;
+    } cases[]{
+        {"a ceremony that lasts into the day", WorkType::Common, 1, [] { Main::S->SetTime(15); }},
+        {"staying up after bedtime", WorkType::Common, 23, rhythm(WorkType::Hard)},
+        {"getting up early", WorkType::Common, 7, rhythm(WorkType::Hard)},
+        {"going to bed early", WorkType::Hard, 23, rhythm(WorkType::Common)},
+        {"lying in", WorkType::Hard, 7, rhythm(WorkType::Common)},
+    };
+    Tap("btn_timeSpeed");
+    for (const auto& [name, before, hour, upset] : cases) {
+        Main::S->SetWorkType(before);
+        PlayToHour(hour);
+        upset();
+        PlayToHour(16);
+        EXPECT_EQ(Main::S->GetCurTimeFlow(), ClockRules::speedX2) << name;
+        EXPECT_EQ(TextOf("txt_timeSpeed"), "X2") << name;
+    }
+}
+
 TEST_F(ClockTest, MidnightRollsTheCalendarOverOnceUpToTheEndOfTheFifthYear) {
     const struct {
         int age, month, day;

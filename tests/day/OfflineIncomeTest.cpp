@@ -102,6 +102,17 @@ TEST_F(OfflineIncomeTest, MinutesArePaidOnceEvenToTwoRequestsAtATime) {
     EXPECT_EQ(Rules().GetOfflineDingYueMoneyByTime(120.5F), 10);
 }
 
+TEST_F(OfflineIncomeTest, OnlyWholeMinutesSinceEachStartCount) {
+    std::vector<std::int64_t> minutes;
+    const auto note = [&](const std::vector<OfflineDingYueData>& spans) {
+        for (const OfflineDingYueData& span : spans)
+            minutes.push_back(span.minute);
+    };
+    Rules().GetMinuteListFromServiceTime(note, {Now() - 170, Now() - 30, Now() + 600});
+    Frames(2);
+    EXPECT_THAT(minutes, testing::ElementsAre(2, 0, 0));
+}
+
 TEST_F(OfflineIncomeTest, WhatExceedsTheBookcaseIsNotKept) {
     for (const int level : {-1, 1}) {
         HouseManage::S->BookCase = level + 3;
@@ -123,7 +134,9 @@ TEST_F(OfflineIncomeTest, NothingIsLostToAServerThatIsDownOrTalksRubbish) {
     EXPECT_TRUE(Sees("获取服务器时间出错！"));
     for (const char* answer : {"", R"({"error":40400})", R"({"time_long":-5000})"}) {
         TheDevice().http = std::make_unique<FixedServer>(answer);
+        RunUntil([&] { return !Sees("获取服务器时间出错！"); });
         EXPECT_EQ(Collect(), std::nullopt) << answer;
+        EXPECT_TRUE(Sees("获取服务器时间出错！")) << answer;
     }
     TheDevice().http = std::make_unique<BuiltInServer>();
     EXPECT_EQ(Collect(), 50);
