@@ -35,12 +35,12 @@ std::vector<std::string> MyUpdate::ListedPaths(std::string_view list) {
 Routine MyUpdate::CopyFromStreamToPersist(std::function<void()> okCallBack) {
     co_await NextFrame();
     std::string list;
-    Attempt([&](Files& files) {
+    const bool listCopied = Attempt([&](Files& files) {
         list = files.Read(PathConstant::GetVersionStreamPath());
         files.Write(PathConstant::GetVersionPersistentPath(), list);
     });
 
-    int failures = 0;
+    int failures = listCopied ? 0 : 1;
     for (const std::string& path : ListedPaths(list)) {
         const bool copied = Attempt([&](Files& files) {
             files.CreateFolders(PathConstant::GetFileInPersistentPath(PathConstant::tableFolder));

@@ -46,10 +46,15 @@ void LocalCrashReporter::CatchCrashes() {
     void* frame = nullptr;
     backtrace(&frame, 1);
 
+    // After a stack overflow the handler needs a stack of its own.
+    static std::array<char, 1 << 16> spareStack;
+    const stack_t stack{.ss_sp = spareStack.data(), .ss_flags = 0, .ss_size = spareStack.size()};
+    sigaltstack(&stack, nullptr);
+
     // An uncaught exception arrives as SIGABRT.
     struct sigaction action {};
     action.sa_handler = &WriteReport;
-    action.sa_flags = static_cast<int>(SA_RESETHAND);
+    action.sa_flags = static_cast<int>(SA_RESETHAND | SA_ONSTACK);
     for (const int signal : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL})
         sigaction(signal, &action, nullptr);
     if (debugMode_)

@@ -18,6 +18,16 @@ std::size_t Receive(char* bytes, std::size_t /*one*/, std::size_t count, void* r
     return body.size() <= longestBody ? count : 0;
 }
 
+/// Empty for a success. A redirection is none: it is not followed, so nothing has been fetched or stored.
+std::string Failure(CURL* easy, CURLcode result) {
+    constexpr long firstRedirection = 300;
+    if (result != CURLE_OK)
+        return curl_easy_strerror(result);
+    long status = 0;
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    return status < firstRedirection ? "" : "the server answered with status " + std::to_string(status);
+}
+
 class NetworkHttp : public Http {
 public:
     ~NetworkHttp() override {
@@ -84,7 +94,7 @@ private:
             if (transfer.easy.get() != easy)
                 return false;
             transfer.reply->done = true;
-            transfer.reply->error = result == CURLE_OK ? "" : curl_easy_strerror(result);
+            transfer.reply->error = Failure(easy, result);
             return true;
         });
     }

@@ -9,7 +9,7 @@ namespace ink {
 
 struct HttpReply {
     bool done = false;
-    /// Empty when the server answered with a status below 400.
+    /// Empty when the server answered with a status below 300.
     std::string error;
     std::string body;
 

@@ -10,7 +10,13 @@ Preferences::Preferences(Files& files, Path file) : files_(files), file_(std::mo
     try {
         if (!files_.Exists(file_) || Parse(files_.Read(file_)))
             return;
-        values_.clear();
+    } catch (const FileError& failure) {
+        Log::Error("{}", failure.what());
+    }
+
+    // A file that cannot be read is kept too, or the first change would replace the high scores in it.
+    values_.clear();
+    try {
         Log::Warning("{} is damaged and has been set aside", file_.string());
         files_.Rename(file_, file_.string() + ".damaged");
     } catch (const FileError& failure) {

@@ -120,7 +120,7 @@ void Node::CreateComponents() {
     std::vector<Component*> components;
     CollectComponents(components);
     for (Component* component : components) {
-        if (component->created_)
+        if (component->created_ || component->doomed_)
             continue;
         component->created_ = true;
         Runtime::Current().GetScheduler().Enrol(*component);
@@ -188,13 +188,22 @@ void Node::Notify(Component& component) {
 }
 
 void Node::Sweep() {
-    std::vector<Component*> leaving;
-    CollectComponents(leaving);
-    if (!doomed_)
-        std::erase_if(leaving, [this](const Component* each) { return each->node_ != this || !each->doomed_; });
-    for (Component* component : leaving)
-        if (std::exchange(component->created_, false))
+    const auto isLeaving = [this](const Component& each) {
+        return each.created_ && (doomed_ ? each.node_->IsWithin(*this) : each.node_ == this && each.doomed_);
+    };
+    // An OnDestroy may doom more of this branch, add to it, or move a child out of it to safety.
+    for (bool anyLeft = true; std::exchange(anyLeft, false);) {
+        std::vector<Component*> components;
+        CollectComponents(components);
+        for (Component* component : components) {
+            if (!isLeaving(*component))
+                continue;
+            component->created_ = false;
+            component->doomed_ = true;
+            anyLeft = true;
             Guarded([&] { component->OnDestroy(); });
+        }
+    }
     if (doomed_)
         Detach();
     else

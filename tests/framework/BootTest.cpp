@@ -49,6 +49,11 @@ TEST_F(BootTest, TablesAreCopiedAtEveryStartButAFailedCopyKeepsTheOldOne) {
     EXPECT_EQ(DataTable::_smallTipsList.at(0).name, "新");
     ExpectError("smallTipsSetting.json");
     ExpectError("有1个文件加载失败");
+
+    DiskFiles().CreateFolders(options.assetOverlay / "theVersion.txt");
+    LoadTables();
+    ExpectError("theVersion.txt");
+    ExpectError("有1个文件加载失败");
 }
 
 TEST_F(BootTest, TheFirstRowOfAnIdWinsAndAbsentIsNotEmpty) {

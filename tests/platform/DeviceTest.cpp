@@ -44,6 +44,18 @@ TEST_F(DeviceTest, DamagedPreferencesAreSetAside) {
     EXPECT_EQ(files.Read(options.dataFolder / "preferences.json.damaged"), R"({"count": 3, "cut)");
 }
 
+TEST_F(DeviceTest, UnreadablePreferencesAreNotOverwritten) {
+    struct Unreadable : DiskFiles {
+        std::string Read(const Path& file) override { throw FileError("cannot read " + file.string()); }
+    } files;
+    files.Write(Scratch() / "scores.json", R"({"best": 3})");
+    Preferences preferences(files, Scratch() / "scores.json");
+    preferences.SetInt("volume", 1);
+    preferences.Flush();
+    ExpectError("cannot read");
+    EXPECT_EQ(DiskFiles().Read(Scratch() / "scores.json.damaged"), R"({"best": 3})");
+}
+
 TEST_F(DeviceTest, AGetGivesTheBodyOrAnErrorAndNeverBlocks) {
     TestServer server;
     const std::unique_ptr<Http> http = MakeNetworkHttp();
@@ -55,6 +67,7 @@ TEST_F(DeviceTest, AGetGivesTheBodyOrAnErrorAndNeverBlocks) {
     };
     EXPECT_EQ(get(server.Url() + "/a", {"你好"}).body, "你好");
     EXPECT_FALSE(get(server.Url(), {"oops", 500}).Succeeded());
+    EXPECT_FALSE(get(server.Url(), {"moved", 301}).Succeeded());
     EXPECT_FALSE(get(TestServer::ClosedUrl(), {}).Succeeded());
     EXPECT_FALSE(get("file:///etc/hostname", {}).Succeeded());
 

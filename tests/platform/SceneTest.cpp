@@ -29,7 +29,11 @@ public:
             everyFrame();
     }
     void OnAfterFrame() override { Note("after"); }
-    void OnDestroy() override { Note("destroy"); }
+    void OnDestroy() override {
+        Note("destroy");
+        if (atTheEnd)
+            atTheEnd();
+    }
     void Add(int more) { amount += more; }
 
     Routine Repeat(float seconds, std::function<void()> action) {
@@ -40,6 +44,7 @@ public:
     }
 
     std::function<void()> everyFrame;
+    std::function<void()> atTheEnd;
     Handle<Label> target;
     int amount = 0;
 
@@ -90,6 +95,23 @@ TEST_F(SceneTest, ANodeMayBeDestroyedInItsOwnCallbackRoutineOrClick) {
     EXPECT_FALSE(inFrame || inRoutine || inClick);
     EXPECT_EQ(laterListener, 1);
     EXPECT_EQ(std::ranges::count(Probe::trace, "inFrame destroy"), 1);
+}
+
+TEST_F(SceneTest, OnDestroyMayRescueAChildOrDestroyTheRestOfItsNode) {
+    Probe& window = CreateNode("window").Add<Probe>();
+    Probe& cell = window.GetNode().AddChild("cell").Add<Probe>();
+    window.atTheEnd = [&] { cell.GetNode().KeepAcrossScenes(); };
+    window.GetNode().Destroy();
+
+    Probe& first = CreateNode("pair").Add<Probe>();
+    first.GetNode().Add<Probe>();
+    first.atTheEnd = [&] { first.GetNode().Destroy(); };
+    first.DestroyComponent();
+
+    Frames(2);
+    EXPECT_EQ(std::ranges::count(Probe::trace, "cell frame"), 1);
+    EXPECT_EQ(std::ranges::count(Probe::trace, "cell destroy"), 0);
+    EXPECT_EQ(std::ranges::count(Probe::trace, "pair destroy"), 2);
 }
 
 TEST_F(SceneTest, AStaleHandleStaysDeadWhenItsSlotIsReusedAndItsUseIsLogged) {
