@@ -1,5 +1,7 @@
 #include "services/ads/ADController.h"
 
+#include <algorithm>
+#include <chrono>
 #include <limits>
 #include <utility>
 
@@ -34,6 +36,16 @@ constexpr int activityMultiplier = 3;
 constexpr int studyMultiplier = 2;
 constexpr int bankruptcyAid = 2000;
 constexpr const char* videosWatchedKey = "TotalADWatchNum";
+constexpr const char* notStopped = "NotStop";
+
+// A time stamp in the preferences counts ticks of 100 nanoseconds since the start of the year 1, UTC, and has its top
+// bit set to mark a local time.
+constexpr std::int64_t millisecondsBefore1970 = 62'135'596'800'000;
+constexpr std::int64_t ticksPerMillisecond = 10'000;
+constexpr std::int64_t localMark = std::numeric_limits<std::int64_t>::min();
+constexpr std::int64_t tickBits = (std::int64_t{1} << 62) - 1;
+/// The end of the year 9999 in Unix seconds. Only a damaged record holds more.
+constexpr std::int64_t latestStopTime = 253'402'300'799;
 
 std::uint64_t TicketCount() { return ItemManager::Instance().FindItemCount(SettingIdConstant::item_freeADTime); }
 
@@ -45,12 +57,19 @@ int CountOneMore(const char* key) {
     return count;
 }
 
-/// Ticks of 100 nanoseconds since the start of the year 1, UTC, with the top bit set to mark a local time.
 std::int64_t LocalTimeStamp(std::int64_t unixMilliseconds) {
-    constexpr std::int64_t millisecondsBefore1970 = 62'135'596'800'000;
-    constexpr std::int64_t ticksPerMillisecond = 10'000;
-    constexpr std::int64_t localMark = std::numeric_limits<std::int64_t>::min();
     return localMark | SaturatingMultiply(SaturatingAdd(unixMilliseconds, millisecondsBefore1970), ticksPerMillisecond);
+}
+
+/// A damaged stamp reads as long ago.
+std::chrono::seconds UnixTimeOf(const std::string& stamp) {
+    const std::int64_t ticks = ParseNumber<std::int64_t>(stamp).value_or(0) & tickBits;
+    return floor<std::chrono::seconds>(std::chrono::milliseconds(ticks / ticksPerMillisecond - millisecondsBefore1970));
+}
+
+bool LocalDayHasEnded(std::chrono::seconds unixTime) {
+    const std::chrono::seconds offset(TheDevice().clock.UtcOffsetSeconds());
+    return CGameTime::Instance().GetTo24TimeStamp(std::chrono::local_seconds(unixTime + offset)) < 0;
 }
 
 void StartTodoItem(int multiplier) {
@@ -64,7 +83,9 @@ void Grant(const std::string& kind) {
     } else if (kind == ADRewardType::SkillUP) {
         StartTodoItem(studyMultiplier);
     } else if (kind == ADRewardType::JiajuFinsh) {
-        LevelUp::S->JiajuJindu = LevelUp::furnitureHours;
+        // With an empty queue the hours would be left over for whatever is bought next.
+        if (LevelUp::S->JiajuUp)
+            LevelUp::S->JiajuJindu = LevelUp::furnitureHours;
         BuyWinOpen::S->CloseBuyWin();
     } else if (kind == ADRewardType::HouseFinsh) {
         LevelUp::S->HouseJindu = LevelUp::houseHours;
@@ -139,6 +160,23 @@ void ADController::StopRewardVideoForAWhile() {
     TheDevice().preferences->SetText(SharedPrefsKeys::REWARD_STOP_TIME,
                                      std::to_string(LocalTimeStamp(now.GetTimeStampMiliSecond())));
     TimeManager::Instance().SetADRewardTime(now.GetTimeStamp());
+}
+
+bool ADController::CheckIfRewardAvailable() {
+    Preferences& preferences = *TheDevice().preferences;
+    const std::string stamp = preferences.GetText(SharedPrefsKeys::REWARD_STOP_TIME);
+    IsRewardVideoAvailable = stamp.empty() || stamp == notStopped;
+    if (IsRewardVideoAvailable)
+        return true;
+
+    // The record misses a stop that came about in another slot.
+    const std::chrono::seconds recorded(std::min(TimeManager::Instance().GetADRewardTime(), latestStopTime));
+    IsRewardVideoAvailable = LocalDayHasEnded(std::max(recorded, UnixTimeOf(stamp)));
+    if (IsRewardVideoAvailable) {
+        preferences.SetInt(SharedPrefsKeys::REWARD_COUNT, 0);
+        preferences.SetText(SharedPrefsKeys::REWARD_STOP_TIME, notStopped);
+    }
+    return IsRewardVideoAvailable;
 }
 
 void ADController::ShowBannerAD() { SDKManager::Instance().ShowBannerAD(); }

@@ -25,6 +25,12 @@ public:
     /// Grants the pending kind.
     void HandleReward();
 
+    /// Records that the day's rewards have run out.
+    void StopRewardVideoForAWhile();
+    /// False from such a stop until the next local midnight, after which it starts the count anew. Requests do not ask
+    /// it, so the player meets no daily limit.
+    bool CheckIfRewardAvailable();
+
     void ShowBannerAD();
     void HideBannerAD();
     void DestroyBannerAD();
@@ -44,7 +50,6 @@ public:
 
 private:
     void increaseRewardCountByOne();
-    void StopRewardVideoForAWhile();
 };
 
 } // namespace ink

@@ -188,6 +188,26 @@ TEST_F(Ads, ARewardThatComesDuringAnotherItemWaitsForIt) {
     EXPECT_EQ(Main::Money(), wealth + 90 + 270);
 }
 
+TEST_F(Ads, AFurnitureRewardThatComesAfterItsBuildDoesNotFinishTheNextPiece) {
+    const auto buy = [&](const char* kind) {
+        TapAll({"btn_buy", "Furniture" + DataTable::FindFurnitureByNameAndLevel(kind, 0)->id, "btn_buy", "CloseAdd"});
+    };
+    buy("Pad");
+    LevelUp::Fj();
+    Frames(2);
+    TapAll({"SkipVideo", "btn_closeShop"});
+    LevelUp::S->JiajuFinsh();
+    LevelUp::S->Close();
+    LevelUp::S->Close();
+    Broker().handleReward = true;
+    Frames(2);
+
+    buy("Bed");
+    Tap("btn_closeShop");
+    PlayHours(2);
+    EXPECT_THAT(std::tuple(HouseManage::S->BedLevel, LevelUp::S->JiajuJindu), FieldsAre(0, 2));
+}
+
 TEST_F(Ads, OfTwoRequestsInOneFrameTheLaterIsGranted) {
     ItemManager::Instance().GetItem(10002, 2);
     Broker().UserOptToWatchAd(ADRewardType::HouseFinsh);
@@ -217,6 +237,27 @@ TEST_F(Ads, TheFiftiethRewardIsRecordedAndRefusesNothing) {
 
     claim();
     EXPECT_EQ(Main::Money(), wealth + 6000);
+}
+
+TEST_F(Ads, AStopLastsUntilLocalMidnightInEverySlot) {
+    constexpr std::int64_t day = 86'400'000;
+    Clock& clock = TheDevice().clock;
+    clock.MoveForward(day - (clock.UnixMilliseconds() + clock.UtcOffsetSeconds() * 1000) % day);
+    for (const bool sameSlot : {true, false}) {
+        Stored().SetInt("@0", 50);
+        EXPECT_TRUE(Broker().CheckIfRewardAvailable());
+        Broker().StopRewardVideoForAWhile();
+        if (!sameSlot)
+            TimeManager::Instance().SetADRewardTime(0);
+
+        clock.MoveForward(day - 1);
+        EXPECT_FALSE(Broker().CheckIfRewardAvailable());
+        EXPECT_EQ(Stored().GetInt("@0"), 50);
+        clock.MoveForward(1);
+        EXPECT_TRUE(Broker().CheckIfRewardAvailable());
+        EXPECT_THAT(std::tuple(Stored().GetInt("@0"), Stored().GetText("@1"), Broker().IsRewardVideoAvailable),
+                    FieldsAre(0, "NotStop", true));
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "day/clock/Main.h"
 #include "day/house/HouseManage.h"
 #include "framework/tables/Rows.h"
+#include "progress/hub/CloseCreat.h"
 #include "save/items/ItemManager.h"
 #include "save/record/RoleDataModel.h"
 #include "save/slots/ArchiveMgr.h"
@@ -149,6 +150,23 @@ TEST_F(TodoList, AnOutingIsSettledOnceOnTheNinetyThirdFrameAndSaved) {
     StartToTitle();
     ASSERT_TRUE(ArchiveMgr::Instance->EnterArchive(0));
     EXPECT_THAT(std::tuple(Main::Money(), Role::Enegy(), Role::Light), testing::FieldsAre(9950, 90, 206));
+}
+
+TEST_F(TodoList, LeavingTheGameDuringAnItemChargesNothingAndLeavesTimeFlowing) {
+    Start();
+    ArchiveMgr::Instance->AutoSave();
+    Open();
+    Tap("btn_start");
+    CloseCreat::Back();
+    Frames(20);
+    ASSERT_TRUE(ArchiveMgr::Instance->EnterArchive(0));
+    Frames(100);
+    ReadNotices();
+    Frames(1);
+    EXPECT_TRUE(Main::TimeFlow);
+    EXPECT_EQ(Main::Money(), 10'000);
+    Open();
+    EXPECT_EQ(Work(), "+60元");
 }
 
 TEST_F(TodoList, AnAdMultipliesOneResultAndUnlocksATheme) {
