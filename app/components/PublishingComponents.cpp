@@ -1,5 +1,6 @@
 #include "app/components/GameComponents.h"
 #include "publishing/comments/FansComment.h"
+#include "publishing/events/AuthorHead.h"
 #include "publishing/events/BookCard.h"
 #include "publishing/events/E_Jiang.h"
 #include "publishing/events/E_Movie.h"
@@ -31,6 +32,7 @@
 namespace ink {
 
 void AddPublishingComponents(ComponentCatalog& components) {
+    components.Add<AuthorHead>("AuthorHead");
     components.Add<BookCard>("BookCard");
     components.Add<BookNet>("BookNet");
     components.Add<BookRank>("BookRank");

@@ -146,6 +146,12 @@ void Main::SetTime(int hour) {
     ShowTime->SetText(std::to_string(hour));
 }
 
+void Main::SkipHour() {
+    const int oldHour = time_;
+    SetTime(oldHour + 1);
+    SwitchDayAndNightSpeed(oldHour);
+}
+
 void Main::DayPlaus() {
     if (TheUpdatingBook::S->UpdatingBook)
         FansComment::s->nextCommentHaveRedBag = true;

@@ -47,6 +47,8 @@ public:
     /// The raw hour, 0 to 24.
     int time() const { return time_; }
     void SetTime(int hour);
+    /// Moves on by an hour without doing its work. The night's speed still begins and ends on time.
+    void SkipHour();
     static void DayPlaus();
     /// Writes the date text.
     void UpdateDay();

@@ -144,7 +144,7 @@ void RoleManager::InitOfflineAlert() {
                 .GetObjcectFromPool(ObjectPoolSingle::OfflineDingYueAlert, PathConstant::tpl_OfflineDingYueAlert, true)
                 ->Get<OfflineDingYueAlert>();
     Node& badge = alert->GetNode();
-    badge.SetParent(HouseManage::S->GetNode());
+    badge.SetParent(*FindInScene("OfflineIncome"));
     if (const Handle<Node> bookcase = FindInScene("Bookcase"))
         badge.SetWorldPosition(bookcase->WorldPosition() + Vec2{0, 1});
     alert->Init();

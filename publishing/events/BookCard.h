@@ -4,8 +4,8 @@
 
 namespace ink {
 
-/// Takes its card away when the book that the card is about is gone. Finishing waits for the server's time, so a book
-/// can end while a notice or card is up. In a template it stands before the card's own component.
+/// Takes its card away when the book that the card is about is gone, since such a card could never be closed. In a
+/// template it stands before the card's own component.
 class BookCard : public Component {
 public:
     void OnFirstFrame() override { OnFrame(); }

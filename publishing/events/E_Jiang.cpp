@@ -23,9 +23,8 @@ struct Round {
     const char* announcement;
 };
 
-constexpr std::array<Round, 3> rounds{{{Prize::Third, "本次获得三等奖的是"},
-                                       {Prize::Second, "接下来二等奖的是"},
-                                       {Prize::First, "最后获得一等奖的是"}}};
+constexpr std::array<Round, 3> rounds{
+    {{Prize::Third, "本次获得三等奖的是"}, {Prize::Second, "接下来二等奖的是"}, {Prize::First, "最后获得一等奖的是"}}};
 
 enum RoundStep { Announce, Draw, Reveal, Congratulate, stepsPerRound };
 
@@ -118,7 +117,7 @@ void E_Jiang::DrawLots(Prize prize, int round) {
 }
 
 void E_Jiang::Close() {
-    Main::S->SetTime(Main::S->time() + 1);
+    Main::S->SkipHour();
     if (Shunxu < farewellStep) {
         NextStep();
         return;

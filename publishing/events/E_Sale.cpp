@@ -54,8 +54,9 @@ void E_Sale::OnFrame() {
         return;
     Stime.Advance();
     // A sold book turns clear and keeps its place, or the layout would close the gap. The last book is for show.
+    // The shelf empties from the top, since the buyers hide its lower rows.
     const int sold = std::min(TruncateToInt(Stime.Between(booksOnShelf, Sales)), booksOnShelf - 1);
-    Shelf->Child(sold - 1).Get<Image>()->SetAlpha(0);
+    Shelf->Child(booksOnShelf - 1 - sold).Get<Image>()->SetAlpha(0);
     Shumai->SetText(fmt::format("实时销量：{}", TruncateToInt(Stime.Between(0, static_cast<float>(salebook)))));
     if (Stime.IsOver())
         EndCount();

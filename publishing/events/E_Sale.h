@@ -35,7 +35,7 @@ private:
     Handle<Label> Shumai;
     Handle<Button> btn_continue;
     CountUp Stime;
-    /// The number, from 1, of the last book to leave the shelf.
+    /// The books leave the shelf from number 90 down to this one.
     float Sales = 0;
     int salebook = 0;
 };

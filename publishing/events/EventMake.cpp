@@ -73,4 +73,6 @@ void EventMake::CreatEvent(BookEventIndex index) {
     UIUtil::InstantiateStretched(Events.at(static_cast<std::size_t>(index)), *GetNode().Find("Events"));
 }
 
+bool EventMake::IsCardOpen() const { return GetNode().Find("Events")->ChildCount() > 0; }
+
 } // namespace ink

@@ -24,6 +24,7 @@ public:
     /// Opens a notice of one page or more; the card `num` opens when the player leaves its last page.
     void CreatTongzhi(std::vector<std::string> pages, BookEventIndex num = BookEventIndex::None);
     void CreatEvent(BookEventIndex index);
+    bool IsCardOpen() const;
     /// Arms the premiere for this day of next month.
     void SchedulePremiere();
 

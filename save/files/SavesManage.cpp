@@ -1,5 +1,7 @@
 #include "save/files/SavesManage.h"
 
+#include <utility>
+
 #include "RoleInfo.pb.h"
 #include "day/activities/LightandStudy.h"
 #include "day/author/Role.h"
@@ -103,11 +105,15 @@ void SavesManage::OnFrame() {
     const int hour = Main::S->TimeShow();
     if (hour > autosaveHour)
         Save = false;
-    if (hour != autosaveHour || Save)
+    if (hour == autosaveHour && !std::exchange(Save, true))
+        due_ = true;
+    // The award ceremony can pass the hour. No save holds an open card, so one made now would lose the prize.
+    if (!due_ || EventMake::S->IsCardOpen())
         return;
-    Save = true;
+    due_ = false;
     const bool saved = ArchiveMgr::Instance->AutoSave();
-    ThinkandCom::S->Addthink("早上好！");
+    if (hour == autosaveHour)
+        ThinkandCom::S->Addthink("早上好！");
     if (saved)
         Log::Info("自动存档成功");
 }

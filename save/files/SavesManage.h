@@ -21,8 +21,9 @@ public:
     static SaveList SceneState();
 
 private:
-    /// Whether this morning's save has been made.
+    /// Whether this morning's save has been called for, and whether it is still to be made.
     bool Save = true;
+    bool due_ = false;
 };
 
 } // namespace ink

@@ -293,6 +293,22 @@ TEST_F(BookCareerTest, AnAwardIsWonInOneQuarterAndLostInTheNext) {
     EXPECT_EQ(Serial().Jiang, 1);
 }
 
+TEST_F(BookCareerTest, ACeremonyThatPassesTheMorningLosesNeitherThePrizeNorTheSpeed) {
+    SetDate(3, 10, 20);
+    ContinueWith(SampleBook());
+    const auto awardsAfterQuittingAt = [this](int presses) {
+        PlayUntilCard();
+        Continue(presses);
+        Frames(2);
+        EXPECT_EQ(Main::ChangeTimeSpeedToTimeSpeedShow(Main::S->GetCurTimeFlow()), "X1");
+        Load(ArchiveMgr::automaticSlot);
+        return std::pair(Main::Moon, Serial().Jiang);
+    };
+    ASSERT_TRUE(ArchiveMgr::Instance->AutoSave());
+    EXPECT_EQ(awardsAfterQuittingAt(10), std::pair(3, 0));
+    EXPECT_EQ(awardsAfterQuittingAt(14), std::pair(4, 1));
+}
+
 TEST_F(BookCareerTest, WithoutABookTheAwardGoesToRivalsAlone) {
     SetDate(10, 1, 0);
     PlayUntilCard();
@@ -318,11 +334,13 @@ TEST_F(BookCareerTest, TheFiveYearsAreSummedUpAndEnterTheHighScores) {
     finish("山河旧梦八千里路", 900, 15'000, 1'234'500'000);
     finish("续集", 900, 5000, 0);
     Role::S->Age = 24;
+    Role::Sex = 2;
     SetDate(12, 10, 23);
     SaveAndLoad();
     Role::Fans = 1'234'567.8;
     PlayUntilCard();
     CheckScreen("summary");
+    EXPECT_EQ(FindInScene<Image>("AuthorHead")->PicturePath(), "Events/headFemale");
     std::string figures;
     for (const char* label : {"PenName", "Fame", "FanCount", "BookCount", "BestBook", "Awards", "Sales", "BoxOffice"})
         figures += TextOf(label) + ' ';

@@ -12,7 +12,6 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
 #include "publishing/finished/FinshBook.h"
-#include "publishing/offline/OfflineDingYueAlert.h"
 #include "save/record/RoleDataModel.h"
 #include "tests/support/CareerTest.h"
 #include "tests/support/TestServer.h"
@@ -260,11 +259,11 @@ TEST_F(WorksTest, OfflineIncomeIsCappedPaidOnceAndNeverLost) {
     EXPECT_TRUE(Sees("获取服务器时间出错！"));
     EXPECT_FALSE(Sees("领取成功！"));
     Server().isDown = false;
-    // The badge outlasts the room that it was put in.
+    // The badge outlasts the room that it was put in, and the night does not dim it.
     HouseManage::S->Shengji();
     HouseManage::S->CreatHouse();
-    EXPECT_LT(FindInScene("Bookcase")->Parent()->SiblingIndex(),
-              OfflineDingYueAlert::Shown()->GetNode().SiblingIndex());
+    EXPECT_LT(FindInScene("Canvas/Night")->SiblingIndex(), FindInScene("Career")->SiblingIndex());
+    EXPECT_TRUE(FindInScene("Career")->Find("btn_offlineIncome"));
     EXPECT_EQ(Collect(), 2000);
     EXPECT_EQ(Collect(), 0);
 }
