@@ -15,7 +15,7 @@
 
 namespace ink {
 
-void AddFrameworkComponents([[maybe_unused]] ComponentCatalog& components) {
+void AddFrameworkComponents(ComponentCatalog& components) {
     components.Add<AdlumeSDKHandle>("AdlumeSDKHandle");
     components.Add<Game>("Game");
     components.Add<MyUpdate>("MyUpdate");

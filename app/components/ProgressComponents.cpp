@@ -26,7 +26,7 @@
 
 namespace ink {
 
-void AddProgressComponents([[maybe_unused]] ComponentCatalog& components) {
+void AddProgressComponents(ComponentCatalog& components) {
     components.Add<GetAwardPanel>("GetAwardPanel");
     components.Add<ItemView>("ItemView");
     components.Add<KnapsackPanel>("KnapsackPanel");

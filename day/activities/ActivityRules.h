@@ -34,5 +34,7 @@ int InspirationWithTrophies(int shown, int trophyCabinetLevel);
 int SpeedGrade(int speed);
 int SkillGrade(int target, int furnitureBonus);
 int StudyCostAt(int baseCost, int grade);
+/// A study that has become this dear has nothing left to teach.
+inline constexpr int studyCostCap = 28500;
 
 } // namespace ink

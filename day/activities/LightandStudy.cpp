@@ -23,9 +23,6 @@
 namespace ink {
 namespace {
 
-/// A study that has become this dear has nothing left to teach.
-constexpr int studyCostCap = 28500;
-
 template <class Item> const Item* FindByName(const std::vector<Item>& items, const std::string& name) {
     const auto item = std::ranges::find(items, name, &TodoItem::Name);
     return item != items.end() ? &*item : nullptr;

@@ -146,8 +146,7 @@ void MainPanel::ShowDetails() {
     ShowFameTitle();
     InitRedPointShow();
     obj_jiaJuProcess->SetActive(false);
-    const auto& book = TheUpdatingBook::S->UpdatingBook;
-    txt_createNewAndEnd->SetText(book && !book->Name.empty() ? "完结" : "创作");
+    txt_createNewAndEnd->SetText(TheUpdatingBook::BookInProgress() != nullptr ? "完结" : "创作");
     obj_downBg->SetActive(CreatBook::IsWriting);
     btn_identify->GetNode().SetActive(!RoleDataModel::Instance().Record().identified());
     Diagnostics->SetActive(Settings::Current().developerTools);

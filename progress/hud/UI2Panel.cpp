@@ -25,8 +25,7 @@ void UI2Panel::OnOpenIng() {
 }
 
 void UI2Panel::PageChange(bool toRight) {
-    const auto& book = TheUpdatingBook::S->UpdatingBook;
-    if (toRight && (!book || book->Name.empty())) {
+    if (toRight && TheUpdatingBook::BookInProgress() == nullptr) {
         PanelMgr::Instance->OpenFloatWindow("您还未创建书稿");
         return;
     }

@@ -15,12 +15,6 @@
 namespace ink {
 namespace {
 
-/// Null while no book is being serialised.
-TheUpdateingBookItem* Serial() {
-    std::optional<TheUpdateingBookItem>& book = TheUpdatingBook::S->UpdatingBook;
-    return book && !book->Name.empty() ? &*book : nullptr;
-}
-
 void SellCopies(TheUpdateingBookItem& book, int copies) {
     std::int64_t& sold = book.Shourus[TheUpdateingBookItem::CopiesSold];
     sold = SaturatingAdd(sold, copies);
@@ -50,7 +44,7 @@ void GMView::OnFirstFrame() { GetNode().SetActive(false); }
 
 void GMView::OnFrame() {
     RefillEnergy();
-    if (TheUpdateingBookItem* book = Serial(); book != nullptr && TheInput().KeyWentUp("W")) {
+    if (TheUpdateingBookItem* book = TheUpdatingBook::BookInProgress(); book != nullptr && TheInput().KeyWentUp("W")) {
         Role::Fans += 100'000;
         book->Users += 12'000;
     }
@@ -58,7 +52,7 @@ void GMView::OnFrame() {
 
 void GMView::OnChuBanStatus() {
     AuditionManage::PlayClick();
-    if (TheUpdateingBookItem* book = Serial()) {
+    if (TheUpdateingBookItem* book = TheUpdatingBook::BookInProgress()) {
         book->GoalScoer = 9;
         book->Users += 3000;
         book->Sign2 = ContractState::Signed;
@@ -69,7 +63,7 @@ void GMView::OnChuBanStatus() {
 
 void GMView::OnTVStatus() {
     AuditionManage::PlayClick();
-    if (TheUpdateingBookItem* book = Serial()) {
+    if (TheUpdateingBookItem* book = TheUpdatingBook::BookInProgress()) {
         book->Users += 9000;
         book->Sign4 = ContractState::None;
         SellCopies(*book, 1000);
@@ -78,7 +72,7 @@ void GMView::OnTVStatus() {
 
 void GMView::OnMovieStatus() {
     AuditionManage::PlayClick();
-    if (TheUpdateingBookItem* book = Serial()) {
+    if (TheUpdateingBookItem* book = TheUpdatingBook::BookInProgress()) {
         book->Users += 30'000;
         SellCopies(*book, 3000);
         book->Sign4 = ContractState::Signed;

@@ -10,7 +10,11 @@ void aaaTest::Describe(TypeBuilder<aaaTest>& type) {
     type.Operation("Test", &aaaTest::Test).Operation("Test2", &aaaTest::Test2);
 }
 
-void aaaTest::Test() { TheUpdatingBook::S->Celue(); }
+// Without a book there would be nothing for the strategy to lead to.
+void aaaTest::Test() {
+    if (TheUpdatingBook::Uploading)
+        TheUpdatingBook::S->Celue();
+}
 
 void aaaTest::Test2() { LevelUp::S->HouseJindu = LevelUp::houseHours; }
 

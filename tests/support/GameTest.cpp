@@ -24,13 +24,6 @@ private:
     std::vector<std::string>& sounds_;
 };
 
-Path MakeScratchFolder() {
-    std::string pattern = std::filesystem::temp_directory_path() / "inkyears-test-XXXXXX";
-    if (mkdtemp(pattern.data()) == nullptr)
-        throw FileError("cannot create " + pattern);
-    return pattern;
-}
-
 template <class T> T TakeFirst(std::deque<T>& queue, T min, T max) {
     const T value = queue.front();
     queue.pop_front();
@@ -50,9 +43,9 @@ float ScriptedRandom::Float(float min, float max) {
     return floats.empty() ? Random::Float(min, max) : TakeFirst(floats, min, max);
 }
 
-GameTest::GameTest() : scratch_(MakeScratchFolder()) {
-    options.dataFolder = scratch_ / "data";
-    options.assetOverlay = scratch_ / "assets";
+GameTest::GameTest() {
+    options.dataFolder = scratch_.DataFolder();
+    options.assetOverlay = Scratch() / "assets";
     options.seed = 1;
     Log::SetPrintedLevel(Log::Level::Error);
     Log::SetObserver([this](Log::Level level, std::string_view line) {
@@ -66,7 +59,6 @@ GameTest::~GameTest() {
     Quit();
     Log::SetObserver({});
     EXPECT_THAT(errors_, testing::IsEmpty());
-    DiskFiles().Remove(scratch_);
 }
 
 void GameTest::ReplaceAsset(const std::string& file, std::string_view text) {

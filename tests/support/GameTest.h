@@ -15,6 +15,7 @@
 #include "platform/device/Device.h"
 #include "platform/device/LocalVideos.h"
 #include "platform/scene/Scene.h"
+#include "tools/bot/TemporaryFolder.h"
 #include "tools/drive/Driver.h"
 
 namespace ink {
@@ -100,13 +101,13 @@ protected:
 
     Application& App() { return *game_; }
     /// A folder that is removed after the test; the data folder lies in it.
-    const Path& Scratch() const { return scratch_; }
+    const Path& Scratch() const { return scratch_.Root(); }
 
     /// Used by the next launch.
     Options options;
 
 private:
-    Path scratch_;
+    TemporaryFolder scratch_;
     std::vector<std::string> log_;
     std::vector<std::string> errors_;
     std::vector<std::string> sounds_;

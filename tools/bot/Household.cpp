@@ -1,5 +1,6 @@
 #include "tools/bot/Household.h"
 
+#include "day/activities/ActivityRules.h"
 #include "day/activities/LightandStudy.h"
 #include "day/author/Role.h"
 #include "day/author/RoleManager.h"
@@ -23,8 +24,6 @@ using CommonUtil::ToInt32;
 
 constexpr int bedtime = 22;
 constexpr int chaptersInStock = 3;
-/// What the game calls a study with nothing left to teach.
-constexpr int studyCostCap = 28500;
 
 std::int64_t FreeMoney() {
     return Main::Money() - ClockRules::MonthlyBill(HouseManage::S->PatControl, HouseManage::S->HouseLevel);

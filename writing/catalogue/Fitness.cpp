@@ -24,10 +24,6 @@ struct ListFit {
     NLOHMANN_DEFINE_TYPE_INTRUSIVE(ListFit, Type)
 };
 
-const TheUpdateingBookItem* BookInProgress() {
-    return TheUpdatingBook::S && TheUpdatingBook::S->UpdatingBook ? &TheUpdatingBook::CurrentBook() : nullptr;
-}
-
 std::string RandomType() { return std::string(RandomEntry(bookTypes)); }
 std::string RandomTheme() { return std::string(RandomEntry(bookThemes)); }
 
@@ -90,15 +86,15 @@ void Fitness::RollTrend() {
         Hots = {std::string(bookTypes[0]), std::string(bookThemes[0])};
         return;
     }
-    const TheUpdateingBookItem* book = BookInProgress();
-    Hots[0] = book != nullptr && !book->Typetext.empty() ? book->Typetext : RandomType();
+    const TheUpdateingBookItem* book = TheUpdatingBook::BookInProgress();
+    Hots[0] = book != nullptr ? book->Typetext : RandomType();
     if (roll == followsBook)
-        Hots[1] = book != nullptr && !book->Themetext.empty() ? book->Themetext : RandomTheme();
+        Hots[1] = book != nullptr ? book->Themetext : RandomTheme();
 }
 
 void Fitness::AnnounceTrend() const {
     MessageText::S->CreatMessage("新的热门趋势出现：" + Hots[0] + '/' + Hots[1]);
-    const TheUpdateingBookItem* book = BookInProgress();
+    const TheUpdateingBookItem* book = TheUpdatingBook::BookInProgress();
     if (book != nullptr && (book->Typetext == Hots[0] || book->Themetext == Hots[1]))
         EventMake::S->CreatTongzhi(
             {"作者大人！我们的作品的搭配和本月的流行话题符合！预计作品的热度和订阅都会有所增加！"});
