@@ -100,7 +100,8 @@ TEST_F(DraftingTest, TheTrendIsRolledOnceOnTheFirstOfAMonth) {
           Case{false, {0, 7, 39}, {"犯罪", "人工智能"}, false}, Case{false, {1, 3}, {"恐怖", "同人"}, false}}) {
         TheUpdatingBook::S->UpdatingBook.reset();
         if (month.hasBook) {
-            TheUpdatingBook::S->UpdatingBook.emplace().Typetext = "推理";
+            TheUpdatingBook::S->UpdatingBook.emplace().Name = "雾港";
+            TheUpdatingBook::CurrentBook().Typetext = "推理";
             TheUpdatingBook::CurrentBook().Themetext = "侦探";
         }
         Fitness::S->Hots = {"古代", "同人"};
