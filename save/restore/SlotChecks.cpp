@@ -1,5 +1,7 @@
 #include "save/restore/SlotChecks.h"
 
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "RoleInfo.pb.h"
@@ -19,6 +21,8 @@ namespace {
 constexpr int vast = 100'000'000;
 /// Lower, so that the values which a book derives from the skills stay within the limit above.
 constexpr int vastSkill = 1'000'000;
+/// The same for a book's readers, scores and the like. One that grew to infinity could never be saved again.
+constexpr double vastFigure = 1e12;
 constexpr int lastSex = 2;
 constexpr int lastOutingLevel = 10;
 constexpr int noDate = -1;
@@ -103,6 +107,12 @@ void CheckHouse(const HouseSaves& house) {
 void CheckBook(const TheUpdateingBookItem& book) {
     RequireCover(book.Typetext, book.Themetext);
     RequireAllWithin("Natures", book.Natures, -vast, vast);
+    for (const double figure : {book.Hot, book.HotNow, book.Users, book.JichuScore, book.FitScoer, book.Updateday,
+                                book.Scoer, book.GoalScoer, book.Rank})
+        Require(std::abs(figure) <= vastFigure, "a figure of the book is too large");
+    // Both pass into the author's inspiration.
+    for (const double inspiration : {book.LightScoer, book.Light})
+        Require(inspiration >= 0 && inspiration <= vast, "the book's inspiration is impossible");
     RequireWithin("Chapter", book.Chapter, 1, vast);
     RequireWithin("Zishu", book.Zishu, 1, vast);
     RequireWithin("NowZiShu", book.NowZiShu, TheUpdateingBookItem::none, vast);

@@ -30,22 +30,16 @@ SlotStore::SlotStore(int slot)
       outgoing_(folder_.string() + ".old") {}
 
 void SlotStore::Settle() const {
-    if (files_.Exists(outgoing_)) {
-        // A new slot is never empty, so an empty folder was only created in the gap between the two renames.
-        const bool wasReplaced = files_.Exists(folder_) && !files_.List(folder_).empty();
-        if (wasReplaced) {
-            files_.Flush(folder_.parent_path());
-            files_.Remove(outgoing_);
-        } else {
-            files_.Rename(outgoing_, folder_);
-        }
+    if (PutInPlace() == OldFolder::Outdated) {
+        files_.Flush(folder_.parent_path());
+        files_.Remove(outgoing_);
     }
     files_.Remove(incoming_);
-    files_.CreateFolders(folder_);
 }
 
 SlotFiles SlotStore::Read() const {
-    Settle();
+    // Leftovers stay, so that a disk which can no longer be written does not make a sound slot look damaged.
+    PutInPlace();
     SlotFiles contents;
     // Listing, unlike asking for each file, cannot take a file that is out of reach for one that is absent.
     for (const Path& file : files_.List(folder_))
@@ -76,6 +70,17 @@ void SlotStore::Delete() const {
     for (const char* name : stateFileNames)
         Remove(name);
     Remove(SlotFile::summary);
+}
+
+SlotStore::OldFolder SlotStore::PutInPlace() const {
+    if (files_.Exists(outgoing_)) {
+        // A new slot is never empty, so an empty folder was only created in the gap between the two renames.
+        if (files_.Exists(folder_) && !files_.List(folder_).empty())
+            return OldFolder::Outdated;
+        files_.Rename(outgoing_, folder_);
+    }
+    files_.CreateFolders(folder_);
+    return OldFolder::Gone;
 }
 
 void SlotStore::WriteIncoming(const SlotFiles& contents) const {

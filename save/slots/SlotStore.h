@@ -27,6 +27,10 @@ public:
     void Delete() const;
 
 private:
+    enum class OldFolder { Gone, Outdated };
+
+    /// Makes the slot's folder the one that counts, and says whether the one that it replaced still lies beside it.
+    OldFolder PutInPlace() const;
     void WriteIncoming(const SlotFiles& contents) const;
 
     Files& files_;

@@ -1,6 +1,10 @@
 #include "day/author/Role.h"
 #include "day/clock/Main.h"
 #include "day/house/LevelUp.h"
+#include "framework/tables/DataTable.h"
+#include "publishing/events/EventMake.h"
+#include "save/files/SaveList.h"
+#include "save/files/SavesManage.h"
 #include "save/slots/ArchiveMgr.h"
 #include "tests/support/SaveTest.h"
 #include "writing/drafting/TheCreating.h"
@@ -138,6 +142,64 @@ TEST_F(Saves, TheMorningSavesTheAutomaticSlotOnce) {
     EXPECT_THAT(GameIn(0), IsEmpty());
     PlayUntil([] { return Main::S->time() == 9; });
     EXPECT_THAT(GameIn(0)[SlotFile::person], HasSubstr(R"("Day":3,)"));
+}
+
+TEST_F(Saves, EveryKeyActionSavesItsResultInTheOpenSlotAndTheAutomaticOne) {
+    const auto work = [this](const char* window, const char* tab, const char* button) {
+        for (const char* each : {window, tab}) {
+            if (each != nullptr)
+                Tap(each);
+            Frames(30);
+        }
+        Tap(button);
+        RunUntil([this] { return IsShown("Confirm"); }, 100);
+    };
+    const auto buyBed = [this] {
+        for (const std::string& button : std::vector<std::string>{
+                 "BottomBar/btn_buy", "Furniture" + DataTable::FindFurnitureByNameAndLevel("Bed", 2)->id,
+                 "Choice/btn_buy", "CloseAdd"}) {
+            Tap(button);
+            Frames(30);
+        }
+    };
+    const auto finishDesk = [this] {
+        LevelUp::S->JiajuJindu = LevelUp::furnitureHours;
+        RunUntil([] { return LevelUp::S->JiajuUPlist.size() == 1; }, 200);
+    };
+    const auto chooseStrategy = [this] {
+        TheUpdatingBook::S->Celue();
+        Run("frames 30\n tap btn_comedy\n tap btn_passion\n tap btn_adopt");
+    };
+    const auto seePremiere = [this] {
+        EventMake::S->CreatEvent(BookEventIndex::Premiere);
+        Run("frames 900\n tap btn_continue");
+    };
+    const struct {
+        const char* name;
+        const char* changedFile;
+        std::function<void()> act;
+    } actions[] = {
+        {"furniture bought", SlotFile::house, buyBed},
+        {"furniture built", SlotFile::house, finishDesk},
+        {"job", SlotFile::person, [&] { work("btn_active", nullptr, "btn_start"); }},
+        {"outing", SlotFile::person, [&] { work("btn_active", "CC_Light", "btn_start"); }},
+        {"study", SlotFile::person, [&] { work("btn_active", "CC_Study", "btn_start"); }},
+        {"leisure game", SlotFile::person, [&] { work("btn_openPlayGamePanel", nullptr, "btn_play"); }},
+        {"strategy", SlotFile::person, chooseStrategy},
+        {"premiere", SlotFile::person, seePremiere},
+    };
+    SlotFiles files = SerialSlot();
+    Edit(files, SlotFile::house, R"("HouseLevel":3)", R"("HouseLevel":5)");
+    for (const auto& [name, changedFile, act] : actions) {
+        SCOPED_TRACE(name);
+        Put(SlotFolder(0), {});
+        Continue(files);
+        act();
+        const std::string result = SavesManage::SceneState().ToFiles()[changedFile];
+        EXPECT_NE(result, files[changedFile]);
+        EXPECT_EQ(GameIn(2)[changedFile], result);
+        EXPECT_EQ(GameIn(0), GameIn(2));
+    }
 }
 
 TEST_F(Saves, CheckpointsKeepToTheOpenSlotAndQuittingToTheChosenOne) {

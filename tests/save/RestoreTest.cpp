@@ -123,6 +123,8 @@ TEST_F(Restore, RefusesWhatTheGameCannotUseAndChangesNothing) {
         {book, "[55,62,68,51]", "[55,62,68]"},
         {book, "[100,20,3,0,0,123]", "[100]"},
         {book, R"("Hot":86.0)", R"("Hot":1e999)"},
+        {book, R"("HotNow":90.5)", R"("HotNow":1e308)"},
+        {book, R"("LightScoer":20.0)", R"("LightScoer":-1e9)"},
         {book, R"("Zishu":10000)", R"("Zishu":0)"},
         {book, R"("Sign1":2)", R"("Sign1":9)"},
         {finishedBooks, "", "{}"},

@@ -196,6 +196,20 @@ TEST_F(Storage, PutsBackASlotWhoseFolderWasCreatedAnewBetweenTheTwoRenames) {
     EXPECT_EQ(FilesIn(SlotFolder(2)), SerialSlot());
 }
 
+TEST_F(Storage, LoadsASoundSlotBesideLeftoversThatCannotBeRemoved) {
+    struct ReadOnlyDisk : DiskFiles {
+        void Remove(const Path&) override { throw FileError("the disk is read-only"); }
+    };
+    StartToTitle();
+    Put(SlotFolder(2), SerialSlot());
+    Put(SlotFolder(2).string() + ".old", DraftSlot());
+    Put(SlotFolder(2).string() + ".new", {});
+    const std::unique_ptr<Files> disk = std::exchange(TheDevice().files, std::make_unique<ReadOnlyDisk>());
+    EXPECT_TRUE(ArchiveMgr::Instance->EnterArchive(2));
+    EXPECT_TRUE(Sees("山河旧梦"));
+    Quit();
+}
+
 TEST_F(Storage, SaveAndQuitStaysInTheGameWhenTheSaveFails) {
     StartNewGame();
     Player().Back();

@@ -128,8 +128,12 @@ void Monkey::EnterAGame() {
     Hands& hands = player_.GetHands();
     hands.Tap("trans_continueGame");
     hands.Settle();
-    if (const Handle<Node> slot = driver_.Find("CloneItem(Clone)"); slot && random_.Int(0, 10) > 0) {
-        hands.Tap(slot);
+    std::vector<int> usedSlots;
+    for (const std::optional<ArchiveMsg>& summary : ArchiveMgr::Instance->allArchiveMsgs)
+        if (summary)
+            usedSlots.push_back(summary->archiveNum);
+    if (!usedSlots.empty() && random_.Int(0, 10) > 0) {
+        hands.Tap(fmt::format("Slot{}", usedSlots.at(random_.Int(0, static_cast<int>(usedSlots.size())))));
         hands.Settle();
         hands.Tap("LoadBtn");
         return;
