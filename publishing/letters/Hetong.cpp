@@ -56,6 +56,8 @@ void Hetong::SignHetong() {
 
     Sign = true;
     tip->GetNode().SetActive(false);
+    hk->Find("Paper1/btn_sign")->SetActive(false);
+    hk->Find("Paper1/btn_keepContract")->SetActive(true);
     Pen->SetActive(true);
     mailbox.DeleteLetter(Index);
 }

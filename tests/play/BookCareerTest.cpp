@@ -4,6 +4,7 @@
 #include "publishing/events/E_Sale.h"
 #include "publishing/events/EventMake.h"
 #include "publishing/finished/FinshBook.h"
+#include "publishing/letters/Hetong.h"
 #include "publishing/letters/LetterManerge.h"
 #include "save/record/RoleDataModel.h"
 #include "tests/support/CareerTest.h"
@@ -96,7 +97,8 @@ TEST_F(BookCareerTest, FiveLettersSurviveALoadAndAreSigned) {
     CheckScreen("contract");
     const std::int64_t money = Main::Money();
     Tap("btn_sign");
-    Tap("btn_sign");
+    EXPECT_FALSE(IsShown("btn_sign"));
+    Hetong::S->SignHetong();
     EXPECT_EQ(Main::Money() - money, 5607);
     EXPECT_EQ(Serial().Shourus[TheUpdateingBookItem::TvFee], 5607);
     EXPECT_EQ(Serial().Users, 10'500);
@@ -107,7 +109,7 @@ TEST_F(BookCareerTest, FiveLettersSurviveALoadAndAreSigned) {
     EXPECT_GE(FindInScene<Label>("PenSign1")->Alpha(), 1);
 
     // No second contract until the window has been closed.
-    Tap("btn_closeContract");
+    Tap("btn_keepContract");
     OpenLetter(0);
     CheckScreen("contract-second");
     Tap("btn_sign");

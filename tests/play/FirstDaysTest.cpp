@@ -22,7 +22,7 @@ class FirstDaysTest : public GameTest {
 protected:
     /// Submits the creation form with that pen name, once the last toast has faded.
     void Submit(const std::string& penName) {
-        Frames(120);
+        RunUntil([this] { return !IsShown("TongzhiText"); });
         FindInScene<InputField>("Penname/InputField")->SetText({});
         Tap("Penname/InputField");
         Player().Type(penName);
