@@ -133,10 +133,10 @@ bool PlayGamePanel::CheckChoice() const {
 void PlayGamePanel::OnPlay(int beiShu) {
     if (!CheckChoice())
         return;
-    const WorkResult result{.gain = fmt::format("灵感+{}", SaturatingMultiply(beiShu, curView->awardCount)),
-                            .unlock = Bookmanerge::S->UnlockByPlay(beiShu)};
+    WorkResult result{.gain = fmt::format("灵感+{}", SaturatingMultiply(beiShu, curView->awardCount)),
+                      .unlock = Bookmanerge::S->UnlockByPlay(beiShu)};
     const GameSetting& game = *curView->gameSetting;
-    WorkingOverlay::Open(game.name, "game" + game.id, [result] { return result; });
+    WorkingOverlay::Open(game.name, "game" + game.id, [result = std::move(result)] { return result; });
     RoleManager::Instance().PlayGame(curView->GameId(), curView->strengthData, curView->vipData, beiShu);
 }
 

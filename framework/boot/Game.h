@@ -9,10 +9,10 @@ namespace ink {
 class MyUpdate;
 
 /// Where the build is distributed; chooses its store, forum and poster links.
-enum class GameChannel { none, Vendel, _Plazor };
+enum class GameChannel { none, Vendel, _Plazor }; // NOLINT(bugprone-reserved-identifier)
 
 /// The channel that the advertising service is told.
-enum class PushChannel { none, Vendel, _Bazary, Stallo };
+enum class PushChannel { none, Vendel, _Bazary, Stallo }; // NOLINT(bugprone-reserved-identifier)
 
 /// Starts the game: crash reporter, design tables, commands, advertising, and then the game scene. It survives every
 /// scene change and turns the back key into the save window.

@@ -42,8 +42,8 @@ std::vector<ListedTask> TasksOfTab(TaskBigType tab) {
     for (std::size_t i = 0; i < std::min(ids.size(), statuses.size()); ++i)
         if (const auto status = static_cast<TaskStatusType>(statuses[i]); JudgeIfShowSingleTask(status, ids[i], tab))
             tasks.push_back({ids[i], status});
-    std::ranges::stable_partition(tasks,
-                                  [](const ListedTask& task) { return task.status == TaskStatusType::Accomplished; });
+    std::stable_partition(tasks.begin(), tasks.end(),
+                          [](const ListedTask& task) { return task.status == TaskStatusType::Accomplished; });
     return tasks;
 }
 

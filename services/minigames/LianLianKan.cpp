@@ -80,7 +80,7 @@ void LianLianKan::LinkNeighbours() {
     const auto cellAt = [this](int row, int column) -> Handle<SingleLianLianKanRectView> {
         if (row < 0 || row >= rows || column < 0 || column >= columns)
             return nullptr;
-        return *(generatedViewList.begin() + row * columns + column);
+        return *std::next(generatedViewList.begin(), static_cast<std::ptrdiff_t>(row) * columns + column);
     };
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {

@@ -1,5 +1,7 @@
 #include "tools/bot/Household.h"
 
+#include <set>
+
 #include "day/activities/ActivityRules.h"
 #include "day/activities/LightandStudy.h"
 #include "day/author/Role.h"
@@ -160,7 +162,7 @@ std::optional<Household::Errand> Household::NextErrand() const {
         std::min<double>(chaptersInStock * Writer::InspirationWanted(), 0.9 * HouseManage::S->GetMaxLight());
     if (Role::Light < stock)
         return BestOuting();
-    const std::optional<Errand> study = CheapestStudy();
+    std::optional<Errand> study = CheapestStudy();
     if (study && study->money <= (CheapestUpgrade() ? std::min(StudyPurse(), FreeMoney()) : FreeMoney()))
         return study;
     return BestJob();
