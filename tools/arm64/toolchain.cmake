@@ -13,7 +13,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 set(PKG_CONFIG_EXECUTABLE pkg-config CACHE FILEPATH "")
 set(ENV{PKG_CONFIG_SYSROOT_DIR} ${sysroot})
-set(ENV{PKG_CONFIG_LIBDIR} ${sysroot}/usr/lib/aarch64-linux-gnu/pkgconfig:${sysroot}/usr/share/pkgconfig)
+set(ENV{PKG_CONFIG_LIBDIR} ${sysroot}/usr/lib/aarch64-linux-gnu/pkgconfig:${sysroot}/usr/lib/pkgconfig:${sysroot}/usr/share/pkgconfig)
 
 set(libraries ${sysroot}/usr/lib/aarch64-linux-gnu)
 add_link_options(-Wl,-rpath-link,${libraries}:${libraries}/pulseaudio:${sysroot}/lib/aarch64-linux-gnu)
