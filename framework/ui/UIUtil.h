@@ -24,7 +24,7 @@ enum class Ease;
 /// How a panel comes into view; only Scale animates.
 enum class PanelStyle { None, Common, Scale };
 
-/// Display helpers that every screen shares.
+/// Display functions that every screen shares.
 namespace UIUtil {
 
 inline constexpr Color color_blackTxt = Color::FromBytes(100, 61, 61);

@@ -63,7 +63,8 @@ void Tweens::Stop(const Object& owner) {
 }
 
 void Tweens::Advance() {
-    // A tween that a completion starts makes its first move in the next frame.
+    // A completion may start a tween, which grows the list and makes its first move in the next frame.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t i = 0, count = running_.size(); i < count; ++i) {
         Tween& tween = *running_[i];
         tween.over_ = tween.over_ || !tween.owner_.IsAlive();

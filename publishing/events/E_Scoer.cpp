@@ -25,7 +25,8 @@ std::string FirstScoreVerdict(double score) {
     if (score >= 9)
         return figure + "分！\n太棒了！已经是神作的潜质了！保持适当的投入！它一定能成为一个轰动全网的作品。";
     if (score >= 8)
-        return figure + "分！\n很不错的评分呢，已经算是一个不错的作品了。如果持续投入，就会更上一层楼，获得更多的订阅！";
+        return figure +
+               "分！\n很不错的评分呢，已经算是一个不错的作品了。如果持续投入，就会更上一层楼，获得更多的订阅！";
     if (score >= 7)
         return figure + "分。\n评分虽然比较一般。但是只要在后续更新投入不错的灵感，他一定能成为一个很好的作品！";
     if (score > 4)

@@ -24,7 +24,9 @@ template <class Figure> std::int64_t SumOverFinishedBooks(Figure FinshedBooks::*
 
 } // namespace
 
-void E_Tv::Describe(TypeBuilder<E_Tv>& type) { type.Links("Messages", &E_Tv::Messages).Operation("Close", &E_Tv::Close); }
+void E_Tv::Describe(TypeBuilder<E_Tv>& type) {
+    type.Links("Messages", &E_Tv::Messages).Operation("Close", &E_Tv::Close);
+}
 
 void E_Tv::OnFirstFrame() {
     const std::array texts{Role::Name,
@@ -47,8 +49,11 @@ void E_Tv::Close() {
 }
 
 std::string E_Tv::Mingqi(double num) {
-    constexpr std::array<std::pair<double, const char*>, 5> ladder{
-        {{1'000'000, "家喻户晓"}, {100'000, "大名鼎鼎"}, {10'000, "声名鹊起"}, {1'000, "小有名气"}, {100, "名不见经传"}}};
+    constexpr std::array<std::pair<double, const char*>, 5> ladder{{{1'000'000, "家喻户晓"},
+                                                                    {100'000, "大名鼎鼎"},
+                                                                    {10'000, "声名鹊起"},
+                                                                    {1'000, "小有名气"},
+                                                                    {100, "名不见经传"}}};
     for (const auto& [fans, word] : ladder)
         if (num > fans)
             return word;

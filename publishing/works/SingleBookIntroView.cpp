@@ -37,8 +37,7 @@ void ShowDeal(Label& description, const std::string& descriptionText, Label& fig
 } // namespace
 
 void SingleBookIntroView::Describe(TypeBuilder<SingleBookIntroView>& type) {
-    type
-        .Link("cover", &SingleBookIntroView::cover)
+    type.Link("cover", &SingleBookIntroView::cover)
         .Link("txt_bookName", &SingleBookIntroView::txt_bookName)
         .Link("txt_bookNet", &SingleBookIntroView::txt_bookNet)
         .Link("txt_bookThemeAndType", &SingleBookIntroView::txt_bookThemeAndType)
@@ -140,7 +139,8 @@ void SingleBookIntroView::ShowTelevision(const std::string& name, const std::opt
 
 void SingleBookIntroView::ShowPastFilm(const std::string& name, std::optional<std::int64_t> boxOffice) {
     if (boxOffice)
-        ShowDeal(*txt_MovieDes, "<" + name + ">电影已下映：", *txt_MovieTime, fmt::format("历史票房收入：{}", *boxOffice));
+        ShowDeal(*txt_MovieDes, "<" + name + ">电影已下映：", *txt_MovieTime,
+                 fmt::format("历史票房收入：{}", *boxOffice));
     else
         ShowDeal(*txt_MovieDes, "未拍电影", *txt_MovieTime, "");
 }

@@ -32,9 +32,9 @@ TEST(CareerRules, EarningsFollowReadersSiteAndTitle) {
 
 TEST(CareerRules, PrizesNeedBothScoreAndLength) {
     using enum Prize;
-    const std::tuple<double, int, Prize> cases[] = {{9.5, 30, First}, {9.5, 29, Second}, {9.4, 90, Second},
-                                                    {9.0, 21, Second}, {9.9, 20, Third}, {8.5, 1, Third},
-                                                    {8.0, 11, Third},  {8.2, 10, None},  {7.9, 99, None}};
+    const std::tuple<double, int, Prize> cases[] = {{9.5, 30, First},  {9.5, 29, Second}, {9.4, 90, Second},
+                                                    {9.0, 21, Second}, {9.9, 20, Third},  {8.5, 1, Third},
+                                                    {8.0, 11, Third},  {8.2, 10, None},   {7.9, 99, None}};
     for (const auto& [score, chapter, prize] : cases)
         EXPECT_EQ(PrizeFor(score, chapter), prize) << score << " at chapter " << chapter;
 }
