@@ -1,5 +1,7 @@
 #include <cstdlib>
 
+#include <nlohmann/json.hpp>
+
 #include "app/Application.h"
 #include "tests/support/GameTest.h"
 
@@ -67,6 +69,48 @@ TEST_F(ProgramsTest, TheDriverAnswersEachLineWithOneLineOfJson) {
                                      HasSubstr(R"(Quit/Text","text":"退出","rect":[144,872,252,46],"tappable":true)"),
                                      refused, refused, refused, R"({"ok":true})", ""));
     EXPECT_THAT(DiskFiles().Read(Scratch() / "title.png"), testing::StartsWith("\x89PNG"));
+}
+
+/// Where two reports of the bot differ: each line that differs and, where both lines are JSON objects, each figure.
+std::string Differences(const std::string& expected, const std::string& got) {
+    const std::vector<std::string> wanted = Split(expected, '\n');
+    const std::vector<std::string> played = Split(got, '\n');
+    std::string differences;
+    for (std::size_t line = 0; line < std::max(wanted.size(), played.size()); ++line) {
+        const std::string want = line < wanted.size() ? wanted[line] : "(no line)";
+        const std::string have = line < played.size() ? played[line] : "(no line)";
+        if (want == have)
+            continue;
+        differences += fmt::format("line {}:\n", line + 1);
+        const auto before = nlohmann::json::parse(want, nullptr, false);
+        const auto after = nlohmann::json::parse(have, nullptr, false);
+        if (!before.is_object() || !after.is_object()) {
+            differences += fmt::format("  expected {}\n  got      {}\n", want, have);
+            continue;
+        }
+        nlohmann::json keys = before;
+        keys.update(after);
+        for (const auto& [key, ignored] : keys.items()) {
+            const auto figure = [&key](const nlohmann::json& report) {
+                return report.contains(key) ? report[key].dump() : "nothing";
+            };
+            if (figure(before) != figure(after))
+                differences += fmt::format("  {}: expected {}, got {}\n", key, figure(before), figure(after));
+        }
+    }
+    return differences;
+}
+
+using RecordedGameTest = ProgramsTest;
+
+/// One seeded year as the bot played it when the game last changed on purpose, so that a change that was not meant
+/// shows. docs/tools.md says how to renew the record.
+TEST_F(RecordedGameTest, ASteadyYearFromSeedOnePlaysAsRecorded) {
+    const Result result = Execute("inkyears-bot", "--data-dir data --policy steady --seed 1 --years 1");
+    EXPECT_TRUE(result.succeeded) << result.log;
+    const std::string recorded = DiskFiles().Read(SourceFolder() / "tests/fixtures/records/steady-year-seed-1.json");
+    const std::string differences = Differences(recorded, result.output);
+    EXPECT_TRUE(differences.empty()) << "The year no longer plays as recorded:\n" << differences;
 }
 
 using AssetsTest = GameTest;
