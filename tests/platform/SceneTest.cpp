@@ -189,6 +189,16 @@ TEST_F(SceneTest, OnlyASearchBelowANodeSeesInactiveOnes) {
     EXPECT_TRUE(made.Find("Box/Deep"));
 }
 
+TEST_F(SceneTest, ADestroyedNodeIsNoLongerFoundThoughItLastsUntilTheEndOfTheStep) {
+    Node& made = Build(R"(<Node><Node name="Box" active="false"><Node name="Deep"/></Node><Node name="Open"/></Node>)");
+    const Handle<Node> open = made.Find("Open");
+    open->Destroy();
+    made.Find("Box")->Destroy();
+    EXPECT_TRUE(open);
+    EXPECT_FALSE(made.Find("Open") || made.Find("Box") || made.Find("Deep") || made.Find("Box/Deep"));
+    EXPECT_FALSE(FindInScene("Made1(Clone)/Open"));
+}
+
 TEST_F(SceneTest, RectanglesFollowAnchorsPivotsAndScale) {
     Node& made = Build(R"(<Node rect="100 200 300 400">
         <Node name="Inset" inset="10 20 30 40"/>

@@ -121,6 +121,33 @@ TEST_F(TasksTest, EveryKindOfGoalIsReachedByItsLastReportAndNoSooner) {
     }
 }
 
+TEST_F(TasksTest, ARecordKeepsItsBestWhenTheCurrentFigureFalls) {
+    // A new book starts again at chapter 1, a serial loses readers, money is spent: the records stay where they were.
+    const struct {
+        TaskType record;
+        std::vector<ProgressValue> reports;
+        float best;
+    } cases[] = {
+        {HighestChapter, {9, 1}, 9},   {UserNum, {300, 12}, 300}, {HighestKengNum, {4, 0}, 4},
+        {FansNum, {500.0, 20.0}, 500}, {WeekRank, {3, 40}, 3},    {HighestMoneyNum, {5000, 3000}, 5000},
+        {BookSale, {5000, 10}, 5000},
+    };
+    std::vector<TaskRow> table;
+    for (const auto& each : cases)
+        table.push_back(
+            {.id = static_cast<int>(table.size()), .type = each.record, .param = "100000", .targetNum = "100000"});
+    Start(table);
+
+    int id = 0;
+    for (const auto& each : cases) {
+        SCOPED_TRACE(fmt::format("type {}", static_cast<int>(each.record)));
+        NewRecord();
+        for (const ProgressValue& value : each.reports)
+            Report(each.record, value);
+        EXPECT_EQ(Bar(id++).cur, each.best);
+    }
+}
+
 TEST_F(TasksTest, CountersAreStoredInTheFormOfTheSaveFile) {
     Start({});
     for (const int place : {3, 30, 1, 30})
