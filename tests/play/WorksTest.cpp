@@ -277,8 +277,8 @@ TEST_F(WorksTest, TheOpenSlotIsUploadedFileByFile) {
     Files& files = *TheDevice().files;
     std::vector<std::vector<std::string>> expected;
     for (const Path& file : files.List(slot)) {
-        expected.push_back({"files[]", file.filename(), files.Read(file)});
-        expected.push_back({"path", "", "/Archives/.._猫/archives_1"});
+        expected.push_back({"files[]", file.filename(), "application/octet-stream", files.Read(file)});
+        expected.push_back({"path", "", "", "/Archives/.._猫/archives_1"});
     }
     ASSERT_GE(expected.size(), 14U);
 
@@ -292,12 +292,14 @@ TEST_F(WorksTest, TheOpenSlotIsUploadedFileByFile) {
     std::vector<std::vector<std::string>> received;
     for (const TestServer::Request& request : server.Requests())
         if (request.path == "/mobile.php/file/uploadNoExt")
-            for (const FormPart& part : request.form)
-                received.push_back({part.name, part.fileName.value_or(""), part.value});
+            for (std::size_t i = 0; i < request.form.size(); ++i) {
+                const FormPart& part = request.form[i];
+                received.push_back({part.name, part.fileName.value_or(""), request.contentTypes[i], part.value});
+            }
     EXPECT_EQ(received, expected);
 }
 
-TEST_F(WorksTest, AFailedUploadIsNoSuccessAndCanBeTriedAgain) {
+TEST_F(WorksTest, AFailedOrUnansweredUploadIsNoSuccessAndCanBeTriedAgain) {
     TestServer server;
     options.server = server.Url();
     StartCareer();
