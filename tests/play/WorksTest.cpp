@@ -12,6 +12,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
 #include "publishing/finished/FinshBook.h"
+#include "publishing/works/SaveUpload.h"
 #include "save/record/RoleDataModel.h"
 #include "tests/support/CareerTest.h"
 #include "tests/support/TestServer.h"
@@ -308,11 +309,18 @@ TEST_F(WorksTest, AFailedOrUnansweredUploadIsNoSuccessAndCanBeTriedAgain) {
     OpenWorks("btn_intro");
     Tap("btn_uploadArchive");
     WaitFor([this] { return Logged("uploadfileHTTP"); });
+
+    // A server that takes the slot and never answers holds up no later press.
+    server.SetAnswer({.hangs = true});
+    SaveUpload::S->timeoutSeconds = 0.5F;
+    Tap("btn_uploadArchive");
+    WaitFor([this] { return Logged("Timeout"); });
     EXPECT_FALSE(Logged("所有文件上传成功！"));
 
     server.SetAnswer({});
     Tap("btn_uploadArchive");
     WaitFor([this] { return Logged("所有文件上传成功！"); });
+    EXPECT_EQ(std::ranges::count(server.Requests(), "/mobile.php/file/uploadNoExt", &TestServer::Request::path), 3);
 }
 
 } // namespace
