@@ -44,8 +44,11 @@ public:
             curl_mimepart* part = curl_mime_addpart(transfer.form.get());
             curl_mime_name(part, each.name.c_str());
             curl_mime_data(part, each.value.data(), each.value.size());
-            if (each.fileName)
+            if (each.fileName) {
                 curl_mime_filename(part, each.fileName->c_str());
+                // Left alone, a name such as "a.json" goes out with no type at all.
+                curl_mime_type(part, "application/octet-stream");
+            }
         }
         curl_easy_setopt(transfer.easy.get(), CURLOPT_MIMEPOST, transfer.form.get());
         return Send(transfer);

@@ -19,7 +19,7 @@ struct HttpReply {
 struct FormPart {
     std::string name;
     std::string value;
-    /// Present for a file.
+    /// Present for a file, which is sent as raw bytes: "application/octet-stream".
     std::optional<std::string> fileName{};
 };
 

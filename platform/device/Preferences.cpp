@@ -16,12 +16,7 @@ Preferences::Preferences(Files& files, Path file) : files_(files), file_(std::mo
 
     // A file that cannot be read is kept too, or the first change would replace the high scores in it.
     values_.clear();
-    try {
-        Log::Warning("{} is damaged and has been set aside", file_.string());
-        files_.Rename(file_, file_.string() + ".damaged");
-    } catch (const FileError& failure) {
-        Log::Error("{}", failure.what());
-    }
+    SetAside();
 }
 
 void Preferences::Remove(const std::string& key) { changed_ = values_.erase(key) > 0 || changed_; }
@@ -32,15 +27,19 @@ void Preferences::RemoveAll() {
 }
 
 void Preferences::Flush() {
-    if (!std::exchange(changed_, false))
+    if (!changed_)
         return;
     auto json = nlohmann::ordered_json::object();
     for (const auto& [key, value] : values_)
         std::visit([&, &name = key](const auto& held) { json[name] = held; }, value);
     try {
         files_.Replace(file_, json.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + '\n');
+        changed_ = false;
+        failing_ = false;
     } catch (const FileError& failure) {
-        Log::Error("{}", failure.what());
+        // Flushed at every frame, a disk that stays full would otherwise fill the log as well.
+        if (!std::exchange(failing_, true))
+            Log::Error("{}", failure.what());
     }
 }
 
@@ -65,6 +64,18 @@ bool Preferences::Parse(const std::string& text) {
             return false;
     }
     return true;
+}
+
+void Preferences::SetAside() {
+    try {
+        std::string aside = file_.string() + ".damaged";
+        for (int copy = 2; files_.Exists(aside); ++copy)
+            aside = fmt::format("{}.damaged.{}", file_.string(), copy);
+        Log::Warning("{} is damaged and has been set aside as {}", file_.string(), aside);
+        files_.Rename(file_, aside);
+    } catch (const FileError& failure) {
+        Log::Error("{}", failure.what());
+    }
 }
 
 } // namespace ink

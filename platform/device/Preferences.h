@@ -12,7 +12,8 @@ namespace ink {
 /// value, reads as the fallback. Changes reach the disk when the frame ends, as one atomic replacement.
 class Preferences {
 public:
-    /// A damaged file is renamed to "<file>.damaged" and the store starts empty.
+    /// A damaged file is renamed to "<file>.damaged", or "<file>.damaged.2" and so on when an earlier damaged copy
+    /// is kept there, and the store starts empty.
     Preferences(Files& files, Path file);
 
     bool Has(const std::string& key) const { return values_.contains(key); }
@@ -28,7 +29,7 @@ public:
     void Remove(const std::string& key);
     void RemoveAll();
 
-    /// Writes the store if it has changed. A failure is logged.
+    /// Writes the store if it has changed. A failure is logged, and the next call tries again.
     void Flush();
 
 private:
@@ -41,11 +42,14 @@ private:
     }
     void Set(const std::string& key, Value value);
     bool Parse(const std::string& text);
+    void SetAside();
 
     Files& files_;
     Path file_;
     std::map<std::string, Value> values_;
     bool changed_ = false;
+    /// A write keeps failing: the failure has been logged once.
+    bool failing_ = false;
 };
 
 } // namespace ink

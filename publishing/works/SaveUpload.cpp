@@ -14,7 +14,6 @@ namespace ink {
 namespace {
 
 constexpr const char* uploadRoute = "/mobile.php/file/uploadNoExt";
-constexpr float noTimeout = 0;
 
 bool IsUnsafeInPath(char32_t c) { return c == '/' || c == '\\' || c < 0x20 || (c >= 0x7F && c <= 0x9F); }
 
@@ -59,7 +58,8 @@ Routine SaveUpload::UpLoad(int slot) {
         error = failure.what();
     }
     if (error.empty() && !form.empty()) {
-        const Http::Pending reply = TheDevice().http->Post(Settings::Current().server + uploadRoute, form, noTimeout);
+        const Http::Pending reply =
+            TheDevice().http->Post(Settings::Current().server + uploadRoute, form, timeoutSeconds);
         while (!reply->done)
             co_await NextFrame();
         error = reply->error;

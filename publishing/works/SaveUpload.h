@@ -21,6 +21,10 @@ public:
     /// Does nothing while an upload is under way.
     void UploadSingleArchive(int index);
 
+    /// How long the server has to take the slot and answer. After that the upload has failed, and the next press sends
+    /// it again.
+    float timeoutSeconds = 60;
+
 private:
     Routine UpLoad(int slot);
     void AccomplishSingleArcive(const std::string& error);

@@ -35,13 +35,19 @@ TEST_F(DeviceTest, PreferencesKeepTheirKindsAcrossARestart) {
     EXPECT_EQ(preferences.GetInt("volume", 9), 9);
 }
 
-TEST_F(DeviceTest, DamagedPreferencesAreSetAside) {
+TEST_F(DeviceTest, EveryDamagedPreferencesFileIsSetAsideUnderANameOfItsOwn) {
     DiskFiles files;
     files.CreateFolders(options.dataFolder);
-    files.Write(options.dataFolder / "preferences.json", R"({"count": 3, "cut)");
-    StartEmpty();
-    EXPECT_FALSE(TheDevice().preferences->Has("count"));
-    EXPECT_EQ(files.Read(options.dataFolder / "preferences.json.damaged"), R"({"count": 3, "cut)");
+    const std::string file = (options.dataFolder / "preferences.json").string();
+    const std::string damages[] = {R"({"count": 3, "cut)", R"({"count": [3]})", "[3]"};
+    for (const std::string& damage : damages) {
+        files.Write(file, damage);
+        StartEmpty();
+        EXPECT_FALSE(TheDevice().preferences->Has("count"));
+    }
+    EXPECT_EQ(files.Read(file + ".damaged"), damages[0]);
+    EXPECT_EQ(files.Read(file + ".damaged.2"), damages[1]);
+    EXPECT_EQ(files.Read(file + ".damaged.3"), damages[2]);
 }
 
 TEST_F(DeviceTest, UnreadablePreferencesAreNotOverwritten) {
@@ -54,6 +60,33 @@ TEST_F(DeviceTest, UnreadablePreferencesAreNotOverwritten) {
     preferences.Flush();
     ExpectError("cannot read");
     EXPECT_EQ(DiskFiles().Read(Scratch() / "scores.json.damaged"), R"({"best": 3})");
+}
+
+TEST_F(DeviceTest, PreferencesThatCouldNotBeWrittenAreWrittenAtTheNextFlush) {
+    DiskFiles files;
+    const Path folder = Scratch() / "device";
+    const Path file = folder / "preferences.json";
+    const std::function<void()> blocks[] = {
+        [&] {
+            files.Remove(folder);
+            files.Write(folder, "a file where the folder was");
+        },
+        [&] { files.CreateFolders(file); },
+    };
+    for (const std::function<void()>& block : blocks) {
+        files.Remove(folder);
+        files.CreateFolders(folder);
+        Preferences preferences(files, file);
+        block();
+        preferences.SetInt("best", 7);
+        preferences.Flush();
+        ExpectError("preferences.json");
+
+        files.Remove(folder);
+        files.CreateFolders(folder);
+        preferences.Flush();
+        EXPECT_EQ(Preferences(files, file).GetInt("best"), 7);
+    }
 }
 
 TEST_F(DeviceTest, AGetGivesTheBodyOrAnErrorAndNeverBlocks) {

@@ -12,6 +12,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
 #include "publishing/finished/FinshBook.h"
+#include "publishing/works/SaveUpload.h"
 #include "save/record/RoleDataModel.h"
 #include "tests/support/CareerTest.h"
 #include "tests/support/TestServer.h"
@@ -277,8 +278,8 @@ TEST_F(WorksTest, TheOpenSlotIsUploadedFileByFile) {
     Files& files = *TheDevice().files;
     std::vector<std::vector<std::string>> expected;
     for (const Path& file : files.List(slot)) {
-        expected.push_back({"files[]", file.filename(), files.Read(file)});
-        expected.push_back({"path", "", "/Archives/.._猫/archives_1"});
+        expected.push_back({"files[]", file.filename(), "application/octet-stream", files.Read(file)});
+        expected.push_back({"path", "", "", "/Archives/.._猫/archives_1"});
     }
     ASSERT_GE(expected.size(), 14U);
 
@@ -292,12 +293,14 @@ TEST_F(WorksTest, TheOpenSlotIsUploadedFileByFile) {
     std::vector<std::vector<std::string>> received;
     for (const TestServer::Request& request : server.Requests())
         if (request.path == "/mobile.php/file/uploadNoExt")
-            for (const FormPart& part : request.form)
-                received.push_back({part.name, part.fileName.value_or(""), part.value});
+            for (std::size_t i = 0; i < request.form.size(); ++i) {
+                const FormPart& part = request.form[i];
+                received.push_back({part.name, part.fileName.value_or(""), request.contentTypes[i], part.value});
+            }
     EXPECT_EQ(received, expected);
 }
 
-TEST_F(WorksTest, AFailedUploadIsNoSuccessAndCanBeTriedAgain) {
+TEST_F(WorksTest, AFailedOrUnansweredUploadIsNoSuccessAndCanBeTriedAgain) {
     TestServer server;
     options.server = server.Url();
     StartCareer();
@@ -306,11 +309,18 @@ TEST_F(WorksTest, AFailedUploadIsNoSuccessAndCanBeTriedAgain) {
     OpenWorks("btn_intro");
     Tap("btn_uploadArchive");
     WaitFor([this] { return Logged("uploadfileHTTP"); });
+
+    // A server that takes the slot and never answers holds up no later press.
+    server.SetAnswer({.hangs = true});
+    SaveUpload::S->timeoutSeconds = 0.5F;
+    Tap("btn_uploadArchive");
+    WaitFor([this] { return Logged("Timeout"); });
     EXPECT_FALSE(Logged("所有文件上传成功！"));
 
     server.SetAnswer({});
     Tap("btn_uploadArchive");
     WaitFor([this] { return Logged("所有文件上传成功！"); });
+    EXPECT_EQ(std::ranges::count(server.Requests(), "/mobile.php/file/uploadNoExt", &TestServer::Request::path), 3);
 }
 
 } // namespace

@@ -40,6 +40,7 @@ TestServer::TestServer() : running_(std::make_unique<Running>()) {
             [&](const httplib::MultipartFormData& part) {
                 received.form.push_back(
                     {part.name, "", part.filename.empty() ? std::nullopt : std::optional(part.filename)});
+                received.contentTypes.push_back(part.content_type);
                 return true;
             },
             [&](const char* bytes, std::size_t count) {

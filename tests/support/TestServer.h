@@ -23,6 +23,8 @@ public:
         std::string path;
         /// The parts of a multipart form, in the order they came.
         std::vector<FormPart> form{};
+        /// The content type of each part of the form, empty where the part names none.
+        std::vector<std::string> contentTypes{};
     };
 
     TestServer();
