@@ -4,6 +4,7 @@
 #include <array>
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace ink {
@@ -39,6 +40,11 @@ private:
     int descriptor_;
 };
 
+void RequireRegular(const struct stat& status, const Path& file) {
+    if (!S_ISREG(status.st_mode))
+        throw FileError("cannot read " + file.string() + ": it is not a regular file");
+}
+
 } // namespace
 
 void Files::Replace(const Path& file, std::string_view bytes) {
@@ -70,7 +76,14 @@ std::vector<Path> DiskFiles::List(const Path& folder) {
 }
 
 std::string DiskFiles::Read(const Path& file) {
-    const OpenFile opened(file, O_RDONLY, "read");
+    // A pipe or a device could keep the game waiting, or feed it forever: only regular files are read. The check
+    // before opening spares a device the open, and the one after it covers a swap in between.
+    struct stat status {};
+    if (stat(file.c_str(), &status) == 0)
+        RequireRegular(status, file);
+    const OpenFile opened(file, O_RDONLY | O_NONBLOCK, "read");
+    opened.Checked(fstat(opened.Descriptor(), &status));
+    RequireRegular(status, file);
     std::string bytes;
     std::array<char, 16384> block{};
     while (const ssize_t count = read(opened.Descriptor(), block.data(), block.size()))

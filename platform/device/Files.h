@@ -25,6 +25,7 @@ public:
     virtual bool IsFolder(const Path& path) = 0;
     /// The entries of a folder, sorted.
     virtual std::vector<Path> List(const Path& folder) = 0;
+    /// Refuses what is not a regular file, such as a folder, a pipe or a device, without waiting on it.
     virtual std::string Read(const Path& file) = 0;
 
     /// Creates or replaces the file in place. The bytes are safe from a power cut only after Flush.

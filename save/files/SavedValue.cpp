@@ -28,6 +28,8 @@ SavedValue SavedValue::Parse(std::string_view fileName, std::string_view text) {
     return document;
 }
 
+bool SavedValue::IsObject() const { return value_->is_object(); }
+
 bool SavedValue::Has(const std::string& key) const { return value_->contains(key); }
 
 SavedValue SavedValue::operator[](const std::string& key) const {

@@ -24,6 +24,7 @@ class SavedValue {
 public:
     static SavedValue Parse(std::string_view fileName, std::string_view text);
 
+    bool IsObject() const;
     bool Has(const std::string& key) const;
     SavedValue operator[](const std::string& key) const;
     SavedValue At(std::size_t index) const;

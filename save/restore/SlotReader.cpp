@@ -23,11 +23,19 @@ template <class Read> bool ReadGroup(const Read& read) {
     }
 }
 
-SavedValue Open(const SlotFiles& files, const char* name) {
+const std::string& TextOf(const SlotFiles& files, const char* name) {
     const auto file = files.find(name);
     if (file == files.end())
         throw DamagedSave(fmt::format("{} is missing", name));
-    return SavedValue::Parse(name, file->second);
+    return file->second;
+}
+
+/// A file of keys, which holds one JSON object: anything else is no such file, however sound its JSON.
+SavedValue Open(const SlotFiles& files, const char* name) {
+    SavedValue file = SavedValue::Parse(name, TextOf(files, name));
+    if (!file.IsObject())
+        throw DamagedSave(fmt::format("{} is not a JSON object", name));
+    return file;
 }
 
 template <std::size_t count> void ReadInts(const SavedValue& array, std::array<int, count>& values) {
@@ -146,7 +154,7 @@ CaogaoSaves ReadDraft(const SavedValue& file) {
 
 /// The text of a file that has a reader of its own, once it is known to be JSON that is safe to hand over.
 const std::string& JsonText(const SlotFiles& files, const char* name) {
-    Open(files, name);
+    SavedValue::Parse(name, TextOf(files, name));
     return files.at(name);
 }
 
@@ -175,12 +183,19 @@ ReadableSlot ReadSlot(const SlotFiles& files, const SaveList& scene) {
 
     slot.personIsIncomplete = !ReadPerson(Open(files, SlotFile::person), game.rolesaves);
     ReadHouse(Open(files, SlotFile::house), game.housesaves);
-    ReadGroup([&] { AppendTexts(Open(files, SlotFile::themes)["ThemeList"], game.themelist.ThemeList); });
-    try {
-        if (files.contains(SlotFile::draft))
-            game.Draftfile = ReadDraft(Open(files, SlotFile::draft));
-    } catch (const DamagedSave& damage) {
-        slot.draftDamage = damage.what();
+    // A file that is there but does not parse refuses the slot, where only its keys have fallbacks: the next save
+    // would otherwise write the fallback over what the file still holds.
+    if (files.contains(SlotFile::themes)) {
+        const SavedValue themes = Open(files, SlotFile::themes);
+        ReadGroup([&] { AppendTexts(themes["ThemeList"], game.themelist.ThemeList); });
+    }
+    if (files.contains(SlotFile::draft)) {
+        const SavedValue draft = Open(files, SlotFile::draft);
+        try {
+            game.Draftfile = ReadDraft(draft);
+        } catch (const DamagedSave& damage) {
+            slot.draftDamage = damage.what();
+        }
     }
     if (files.contains(SlotFile::book))
         game.Updating = ReadBook(JsonText(files, SlotFile::book));

@@ -22,18 +22,65 @@ namespace {
 
 bool IsSlot(int number) { return number >= 0 && number < ArchiveMgr::slotCount; }
 
-std::optional<ArchiveMsg> ReadSummary(int slot) {
+/// Where a summary that does not parse is kept; the slot's saves carry it over.
+constexpr const char* setAsideSummary = "ArchiveMsg.json.damaged";
+
+bool IsSetAsideSummary(const std::string& name) { return name.starts_with(setAsideSummary); }
+
+/// Renames the summary beside itself, under a name that no earlier copy has.
+void SetAsideSummary(const Path& folder) {
     Files& files = *TheDevice().files;
-    const Path file = PathConstant::SlotFolder(slot) / SlotFile::summary;
-    if (!files.Exists(file))
-        return std::nullopt;
-    return ArchiveMsg::FromJson(files.Read(file));
+    Path copy = folder / setAsideSummary;
+    for (int count = 2; files.Exists(copy); ++count)
+        copy = folder / fmt::format("{}-{}", setAsideSummary, count);
+    files.Rename(folder / SlotFile::summary, copy);
+    Log::Warning("the summary is set aside as {}", copy.string());
+}
+
+/// What the slot list shows. A slot whose summary cannot be used is shown as damaged while its game is there: as an
+/// empty one it would be saved into without a question.
+std::optional<ArchiveMsg> ListSlot(int slot) {
+    Files& files = *TheDevice().files;
+    const Path folder = PathConstant::SlotFolder(slot);
+    const Path file = folder / SlotFile::summary;
+    if (files.Exists(file)) {
+        try {
+            return ArchiveMsg::FromJson(files.Read(file));
+        } catch (const DamagedSave& damage) {
+            Log::Warning("该存档出错: {}", damage.what());
+            Guarded([&] { SetAsideSummary(folder); });
+        } catch (const FileError& failure) {
+            // What cannot be read may be sound, and readable again at the next start; it stays where it is.
+            Log::Warning("该存档出错: {}", failure.what());
+        }
+    }
+    if (files.Exists(folder / SlotFile::person))
+        return ArchiveMsg::Damaged(slot);
+    return std::nullopt;
+}
+
+/// The summaries set aside in the slot, which stay with it through its saves.
+void KeepSetAsideSummaries(int slot, SlotFiles& files) {
+    Files& disk = *TheDevice().files;
+    const Path folder = PathConstant::SlotFolder(slot);
+    if (!disk.IsFolder(folder))
+        return;
+    for (const Path& file : disk.List(folder))
+        if (const std::string name = file.filename(); IsSetAsideSummary(name)) {
+            // One that is no regular file holds no bytes to keep.
+            try {
+                files[name] = disk.Read(file);
+            } catch (const FileError& failure) {
+                Log::Warning("{}", failure.what());
+            }
+        }
 }
 
 ArchiveMsg WriteSlot(int slot) {
     const SaveList game = SavesManage::MakeSaves();
     ArchiveMsg summary = ArchiveMsg::Now(slot, game.rolesaves.Name, game.rolesaves.Money);
     SlotFiles files = game.ToFiles();
+    KeepSetAsideSummaries(slot, files);
     files[SlotFile::summary] = summary.ToJson();
     // Should a fault ever bring the game into a state that a load would refuse, the last good save must survive it.
     ReadSlot(files, game);
@@ -129,27 +176,11 @@ void ArchiveMgr::CheckDic() {
         CreateOneArchive(slot);
 }
 
-void ArchiveMgr::LoadArchiveMsg() {
-    for (int slot = 0; slot < slotCount; ++slot) {
-        std::optional<ArchiveMsg>& summary = allArchiveMsgs.at(static_cast<std::size_t>(slot));
-        summary.reset();
-        try {
-            summary = ReadSummary(slot);
-        } catch (const DamagedSave& damage) {
-            Log::Warning("该存档出错: {}", damage.what());
-            Guarded([slot] { SlotStore(slot).Remove(SlotFile::summary); });
-        } catch (const FileError& failure) {
-            // The file may be sound, and readable again at the next start.
-            Log::Error("该存档出错: {}", failure.what());
-        }
-    }
-}
+void ArchiveMgr::LoadArchiveMsg() { UpdateArchiveMsg(); }
 
 void ArchiveMgr::UpdateArchiveMsg() {
-    Guarded([this] {
-        for (int slot = 0; slot < slotCount; ++slot)
-            allArchiveMsgs.at(static_cast<std::size_t>(slot)) = ReadSummary(slot);
-    });
+    for (int slot = 0; slot < slotCount; ++slot)
+        allArchiveMsgs.at(static_cast<std::size_t>(slot)) = ListSlot(slot);
 }
 
 void ArchiveMgr::DeletArchiveEvent(const std::any& arg) {

@@ -50,7 +50,8 @@ public:
     static void CheckOldArchive();
     /// Does nothing when the source is missing.
     static void FileCopy(const Path& sourceName, const Path& destName);
-    /// Reads the summaries, and removes those that are damaged.
+    /// Reads the summaries. One that is damaged is set aside beside itself, and its slot shows as damaged while the
+    /// slot holds a game.
     void LoadArchiveMsg();
     void UpdateArchiveMsg();
 
@@ -64,7 +65,7 @@ public:
 
     /// The slot that save-and-quit writes: the one last loaded, or last chosen in the save window.
     int normalArhiveNum = 0;
-    /// Nothing for an empty slot.
+    /// Nothing for an empty slot; a damaged summary for a slot whose own could not be read.
     std::array<std::optional<ArchiveMsg>, slotCount> allArchiveMsgs;
 
 private:

@@ -15,6 +15,13 @@ ArchiveMsg ArchiveMsg::Now(int slot, std::string penName, std::int64_t money) {
     return {std::move(penName), SaveTimeText(), slot, slot, money};
 }
 
+ArchiveMsg ArchiveMsg::Damaged(int slot) {
+    ArchiveMsg summary;
+    summary.isAutomatic = summary.archiveNum = slot;
+    summary.damaged = true;
+    return summary;
+}
+
 ArchiveMsg ArchiveMsg::FromJson(std::string_view text) {
     const SavedValue file = SavedValue::Parse(SlotFile::summary, text);
     ArchiveMsg summary;

@@ -10,6 +10,8 @@ namespace ink {
 struct ArchiveMsg {
     /// The summary of a save that is made at this moment.
     static ArchiveMsg Now(int slot, std::string penName, std::int64_t money);
+    /// Stands for a summary that could not be read, in a slot that still holds a game.
+    static ArchiveMsg Damaged(int slot);
     /// Throws a DamagedSave.
     static ArchiveMsg FromJson(std::string_view text);
     std::string ToJson() const;
@@ -21,6 +23,8 @@ struct ArchiveMsg {
     int isAutomatic = 0;
     int archiveNum = 0;
     std::int64_t roleMoney = 0;
+    /// Nothing but the number is known of the slot, which may load or be refused.
+    bool damaged = false;
 };
 
 /// The local date and time, such as "2025年1月1日 8:05".

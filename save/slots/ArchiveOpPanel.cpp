@@ -47,14 +47,19 @@ void ArchiveOpPanel::OfferSaving() {
     ShowSummary(Role::Name, SaveTimeText());
     Offer(DelBtn, "返回", [this] { Close(); });
     if (archiveMsg)
-        Offer(LoadBtn, "覆盖", [this] { Ask("是否覆盖存档:", ArchiveMgr::overwriteEvent); });
+        Offer(LoadBtn, "覆盖", [this] { Ask("覆盖", ArchiveMgr::overwriteEvent); });
     else
         Offer(LoadBtn, "保存", [this] { Save(); });
 }
 
 void ArchiveOpPanel::OfferLoading() {
-    ShowSummary(archiveMsg->roleName, archiveMsg->saveTime);
-    Offer(DelBtn, "删除", [this] { Ask("是否删除存档:", ArchiveMgr::deleteEvent); });
+    if (archiveMsg->damaged) {
+        RoleName->SetText("存档信息受损");
+        SaveTime->SetText("进入时将检查存档的其余部分");
+    } else {
+        ShowSummary(archiveMsg->roleName, archiveMsg->saveTime);
+    }
+    Offer(DelBtn, "删除", [this] { Ask("删除", ArchiveMgr::deleteEvent); });
     Offer(LoadBtn, "进入", [this] { Enter(); });
 }
 
@@ -68,9 +73,11 @@ void ArchiveOpPanel::Offer(Handle<Button> button, const char* caption, std::func
     addBtnListener(button, std::move(action), false);
 }
 
-void ArchiveOpPanel::Ask(const std::string& question, const std::string& eventName) const {
+void ArchiveOpPanel::Ask(const std::string& action, const std::string& eventName) const {
+    const std::string question =
+        archiveMsg->damaged ? "是否" + action + "受损的存档?" : "是否" + action + "存档:" + archiveMsg->roleName + "?";
     PanelMgr& panels = *PanelMgr::Instance;
-    panels.OpenPanel<OpNoticePanel>(&panels.GetNode(), {question + archiveMsg->roleName + "?", eventName, archiveNum});
+    panels.OpenPanel<OpNoticePanel>(&panels.GetNode(), {question, eventName, archiveNum});
 }
 
 void ArchiveOpPanel::Save() {

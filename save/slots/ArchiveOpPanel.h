@@ -25,7 +25,8 @@ private:
     void OfferLoading();
     void ShowSummary(const std::string& penName, const std::string& saveTime);
     void Offer(Handle<Button> button, const char* caption, std::function<void()> action);
-    void Ask(const std::string& question, const std::string& eventName) const;
+    /// Asks before the action, such as "删除", is done to the slot.
+    void Ask(const std::string& action, const std::string& eventName) const;
     void Save();
     void Enter();
 

@@ -32,6 +32,14 @@ Node& MakeRow(const std::optional<ArchiveMsg>& summary) {
     if (!summary)
         return TakeRow(ObjectPoolSingle::EmptySaveSingle, "Empty");
     Node& row = TakeRow(ObjectPoolSingle::CloneSaveSingle, "CloneItem");
+    if (summary->damaged) {
+        // Only the summary is known to be lost; the game itself may still load.
+        row.Find<Label>("Left/Title")->SetText("存档信息受损");
+        row.Find<Label>("Left/RoleName")->SetText("");
+        row.Find<Label>("Left/RoleMoney")->SetText("角色与资产无法读取");
+        row.Find<Label>("Left/SaveTime")->SetText("可尝试进入，或覆盖为新存档");
+        return row;
+    }
     row.Find<Label>("Left/Title")->SetText(summary->isAutomatic == 0 ? "继续游戏(自动存档)" : "继续游戏");
     row.Find<Label>("Left/RoleMoney")->SetText("资产:" + AssetsText(summary->roleMoney));
     row.Find<Label>("Left/RoleName")->SetText("角色名:" + summary->roleName);

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include "RoleInfo.pb.h"
 #include "day/author/Role.h"
 #include "day/clock/Main.h"
@@ -127,6 +129,9 @@ TEST_F(Restore, RefusesWhatTheGameCannotUseAndChangesNothing) {
         {book, R"("LightScoer":20.0)", R"("LightScoer":-1e9)"},
         {book, R"("Zishu":10000)", R"("Zishu":0)"},
         {book, R"("Sign1":2)", R"("Sign1":9)"},
+        {themes, "", "?"},
+        {themes, "", R"(["武侠"])"},
+        {draft, "", R"({"TTt":"武侠")"},
         {finishedBooks, "", "{}"},
         {finishedBooks, R"(,"Shangjia":0)", ""},
         {record, "", "\x12\x7f"},
@@ -143,8 +148,9 @@ TEST_F(Restore, RefusesWhatTheGameCannotUseAndChangesNothing) {
     for (const Damage& damage : damages) {
         SCOPED_TRACE(fmt::format("{}: {} to {:.40}", damage.file, damage.from, damage.to.value_or("nothing")));
         SlotFiles files = Damaged(SerialSlot(), damage);
-        // Not even this may be deleted from a slot that is refused.
-        files[draft] = "{";
+        // Not even this draft, which would be dropped from a slot that loads, may be deleted from one that is refused.
+        if (damage.file != draft)
+            files[draft] = R"({"TTt":"烹饪","TTa":"古代","EndNum":[1,1,1,1],"NowNum":[1,1,1,1],"Process":1})";
         Put(SlotFolder(2), files);
         Tap("Slot2");
         Tap("LoadBtn");
@@ -190,7 +196,8 @@ TEST_F(Restore, GivesSingleKeysAndFilesTheirFallbacks) {
          R"("FansLetterBoxControl":0,"PatControl":1,)"},
         {{house, R"("PatControl":1)", R"("PatControl":"abc")"}, R"("PatControl":0,"RewardShowBoxControl":3,)"},
         {{house, R"(["GS5123"])", R"(["XX","GS5123"])"}, R"("LetterList":["XX","GS5123"])"},
-        {{themes, "", "?"}, R"({"ThemeList":[]})"},
+        {{themes, "", std::nullopt}, R"({"ThemeList":[]})"},
+        {{themes, R"("ThemeList")", R"("Themes")"}, R"({"ThemeList":[]})"},
         {{themes, R"("太空")", "null"}, R"(["武侠","黑客"])"},
         {{themes, R"("黑客","太空")", R"("烹饪","武侠")"}, R"(["武侠","宫廷","SCP"])"},
         {{finishedBooks, "", std::nullopt}, "[]\n"},
@@ -217,7 +224,7 @@ TEST_F(Restore, GoesOnWithTheOtherFilesWhenThePersonFileBreaksOff) {
 }
 
 TEST_F(Restore, DropsADraftThatCannotBeRead) {
-    for (const Damage& damage : {Damage{draft, "", "{"}, {draft, "武侠", "烹饪"}, {draft, "[17,21,25,19]", "[17]"}}) {
+    for (const Damage& damage : {Damage{draft, "武侠", "烹饪"}, {draft, "[17,21,25,19]", "[17]"}}) {
         Load(Damaged(DraftSlot(), damage));
         ExpectError("存档出错");
         EXPECT_EQ(Role::Name, "墨客");
@@ -227,16 +234,136 @@ TEST_F(Restore, DropsADraftThatCannotBeRead) {
     }
 }
 
-TEST_F(Restore, ShowsASlotWithAnUnreadableSummaryAsEmpty) {
-    Put(SlotFolder(1), Damaged(SerialSlot(), {summary, "", "hello"}));
-    Put(SlotFolder(2), Damaged(SerialSlot(), {summary, "5000000000", "1.5"}));
-    Put(SlotFolder(3), SerialSlot());
-    StartToTitle();
-    for (const std::size_t slot : {1, 2}) {
-        EXPECT_FALSE(ArchiveMgr::Instance->allArchiveMsgs.at(slot));
-        EXPECT_EQ(FilesIn(SlotFolder(static_cast<int>(slot))), Damaged(SerialSlot(), {summary, "", std::nullopt}));
+/// What a folder holds, by name: the bytes of a regular file, or the kind of anything else, which is never opened.
+std::map<std::string, std::string> Snapshot(const Path& folder) {
+    std::map<std::string, std::string> entries;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename();
+        if (entry.is_symlink())
+            entries[name] = "link to " + std::filesystem::read_symlink(entry.path()).string();
+        else if (entry.is_fifo())
+            entries[name] = "pipe";
+        else if (entry.is_directory())
+            entries[name] = "folder";
+        else
+            entries[name] = DiskFiles().Read(entry.path());
     }
-    EXPECT_TRUE(ArchiveMgr::Instance->allArchiveMsgs[3]);
+    return entries;
+}
+
+/// Puts something that is no regular file where a file of the slot would be.
+enum class Oddity { Pipe, Folder, Device };
+
+void PutOddity(const Path& file, Oddity oddity) {
+    std::filesystem::remove(file);
+    switch (oddity) {
+    case Oddity::Pipe:
+        ASSERT_EQ(mkfifo(file.c_str(), 0644), 0);
+        break;
+    case Oddity::Folder:
+        std::filesystem::create_directory(file);
+        DiskFiles().Write(file / "inside", "x");
+        break;
+    case Oddity::Device:
+        std::filesystem::create_symlink("/dev/zero", file);
+        break;
+    }
+}
+
+TEST_F(Restore, SetsADamagedSummaryAsideAndShowsTheSlotAsDamaged) {
+    const std::string earlierCopy = "an earlier damaged summary";
+    Put(SlotFolder(1), Damaged(SerialSlot(), {summary, "", "hello"}));
+    DiskFiles().Write(SlotFolder(1) / "ArchiveMsg.json.damaged", earlierCopy);
+    Put(SlotFolder(2), Damaged(SerialSlot(), {summary, "5000000000", "1.5"}));
+    Put(SlotFolder(3), Damaged(SerialSlot(), {summary, "", std::nullopt}));
+    Put(SlotFolder(4), SerialSlot());
+    PutOddity(SlotFolder(4) / summary, Oddity::Pipe);
+    // No game is left to lose in this one.
+    Put(SlotFolder(5), {{summary, "{"}, {record, "x"}});
+    std::map<int, std::map<std::string, std::string>> before;
+    for (const int slot : {1, 2, 3, 4, 5})
+        before[slot] = Snapshot(SlotFolder(slot));
+    StartToTitle();
+
+    const auto& summaries = ArchiveMgr::Instance->allArchiveMsgs;
+    for (const int slot : {1, 2, 3, 4}) {
+        SCOPED_TRACE(slot);
+        ASSERT_TRUE(summaries.at(slot));
+        EXPECT_TRUE(summaries.at(slot)->damaged);
+    }
+    EXPECT_FALSE(summaries[5]);
+    EXPECT_FALSE(summaries[0]);
+    // Every byte is still there; the summary has only moved beside itself, next to the copy set aside before.
+    const auto setAside = [&](int slot, const char* name) {
+        std::map<std::string, std::string> expected = before[slot];
+        if (expected.contains(summary))
+            expected[name] = expected.extract(summary).mapped();
+        return expected;
+    };
+    EXPECT_EQ(Snapshot(SlotFolder(1)), setAside(1, "ArchiveMsg.json.damaged-2"));
+    EXPECT_EQ(Snapshot(SlotFolder(1))["ArchiveMsg.json.damaged"], earlierCopy);
+    for (const int slot : {2, 3, 5})
+        EXPECT_EQ(Snapshot(SlotFolder(slot)), setAside(slot, "ArchiveMsg.json.damaged")) << slot;
+    // What cannot be read at all is left in its place, and never waited on.
+    EXPECT_EQ(Snapshot(SlotFolder(4)), before[4]);
+
+    Tap("trans_continueGame");
+    EXPECT_EQ(TextOf("Slot2/Left/Title"), "存档信息受损");
+    EXPECT_EQ(TextOf("Slot5/Title"), "空存档");
+    CheckScreen("damaged-summary-rows");
+    // A damaged slot can be deleted, with the question that every used slot gets.
+    Tap("Slot3");
+    Tap("DelBtn");
+    EXPECT_TRUE(Sees("是否删除受损的存档?"));
+    Tap("SurBtn");
+    EXPECT_FALSE(summaries[3]);
+    Tap("Slot2");
+    Tap("LoadBtn");
+    ASSERT_FALSE(IsShown("MainMenu"));
+    EXPECT_EQ(Role::Name, "墨客");
+    EXPECT_EQ(Snapshot(SlotFolder(2)), setAside(2, "ArchiveMsg.json.damaged"));
+
+    // A used slot is never written without a question, and the copies set aside stay with it.
+    Player().Back();
+    Tap("Slot1");
+    Tap("LoadBtn");
+    EXPECT_TRUE(Sees("是否覆盖受损的存档?"));
+    EXPECT_TRUE(FilesIn(SlotFolder(1)).contains(person));
+    Tap("SurBtn");
+    EXPECT_FALSE(summaries[1]->damaged);
+    const SlotFiles saved = FilesIn(SlotFolder(1));
+    EXPECT_EQ(saved.at("ArchiveMsg.json.damaged"), earlierCopy);
+    EXPECT_EQ(saved.at("ArchiveMsg.json.damaged-2"), "hello");
+}
+
+TEST_F(Restore, RefusesASlotWithADamagedSummaryAndDamagedFilesUntouched) {
+    Put(SlotFolder(2), Damaged(Damaged(SerialSlot(), {summary, "", "\xff"}), {themes, "", "{"}));
+    StartToTitle();
+    const auto before = Snapshot(SlotFolder(2));
+    EnterSlot(2);
+    EXPECT_TRUE(Sees(refusal));
+    EXPECT_TRUE(IsShown("MainMenu"));
+    EXPECT_EQ(Snapshot(SlotFolder(2)), before);
+    CheckScreen("damaged-summary-refused");
+}
+
+TEST_F(Restore, NeverWaitsOnAFileThatIsNoRegularFile) {
+    Put(SlotFolder(2), SerialSlot());
+    StartToTitle();
+    Tap("trans_continueGame");
+    for (const char* file : {person, house, themes, draft, book, finishedBooks, record})
+        for (const Oddity oddity : {Oddity::Pipe, Oddity::Folder, Oddity::Device}) {
+            SCOPED_TRACE(fmt::format("{} as {}", file, static_cast<int>(oddity)));
+            Put(SlotFolder(2), SerialSlot());
+            PutOddity(SlotFolder(2) / file, oddity);
+            const auto before = Snapshot(SlotFolder(2));
+            Tap("Slot2");
+            Tap("LoadBtn");
+            ASSERT_TRUE(Sees(refusal));
+            EXPECT_EQ(ArchiveMgr::Instance->openArchiveNum(), 0);
+            EXPECT_EQ(Snapshot(SlotFolder(2)), before);
+            RunUntil([&] { return !IsShown("TongzhiText"); });
+        }
 }
 
 } // namespace
