@@ -13,16 +13,6 @@ constexpr float smallestTarget = 44;
 constexpr float dragThreshold = 8;
 constexpr float unitsPerNotch = 60;
 
-/// A control that is drawn small can still be hit as if it were the size of a fingertip.
-Rect HitArea(const Node& node, Placement placement) {
-    const Rect drawn = placement.OnCanvas();
-    if (!node.Get<Control>())
-        return drawn;
-    const float width = std::max(drawn.width, smallestTarget * placement.scale.x);
-    const float height = std::max(drawn.height, smallestTarget * placement.scale.y);
-    return {drawn.Centre().x - width / 2, drawn.Centre().y - height / 2, width, height};
-}
-
 Handle<Node> TopNodeAt(Vec2 point) {
     const std::vector<Handle<Node>> nodes = Input::NodesAt(point);
     return nodes.empty() ? nullptr : nodes.front();
@@ -36,6 +26,15 @@ Handle<ScrollView> ListAround(Handle<Node> node) {
 }
 
 } // namespace
+
+Rect Input::HitArea(const Node& node, const Placement& placement) {
+    const Rect drawn = placement.OnCanvas();
+    if (!node.Get<Control>())
+        return drawn;
+    const float width = std::max(drawn.width, smallestTarget * placement.scale.x);
+    const float height = std::max(drawn.height, smallestTarget * placement.scale.y);
+    return {drawn.Centre().x - width / 2, drawn.Centre().y - height / 2, width, height};
+}
 
 // A frame sees one press or one release at most, so that whoever polls the pointer misses neither.
 void Input::Dispatch() {

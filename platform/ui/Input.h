@@ -6,6 +6,7 @@
 
 #include "platform/base/Geometry.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Node.h"
 
 namespace ink {
 
@@ -36,6 +37,8 @@ public:
     /// A letter key is named by its capital.
     bool KeyWentUp(std::string_view key) const { return frame_.keyUp == key; }
 
+    /// Where a tap reaches the node: a control that is drawn small is hit as if it were the size of a fingertip.
+    static Rect HitArea(const Node& node, const Placement& placement);
     /// The nodes that stop the pointer at a point, topmost first.
     static std::vector<Handle<Node>> NodesAt(Vec2 point);
     /// Clicks a control, unless one has been clicked in this frame already: one tap never presses two things.

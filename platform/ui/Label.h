@@ -30,6 +30,8 @@ public:
     bool Overflows();
     /// Where the last line ends, measured from the node's left edge.
     float EndOfText();
+    /// The size at which the text is drawn, after shrinking to fit, in the node's own units.
+    float ShownSize() { return FitInto(GetNode().Size()).size; }
 
 private:
     struct Fitted {

@@ -98,6 +98,31 @@ TEST_F(ToolkitTest, AFieldTakesComposedTextUpToItsLimit) {
     EXPECT_FALSE(IsShown("Placeholder"));
 }
 
+TEST_F(ToolkitTest, AFocusedFieldDrawsItsCaretAtOnceAlsoWhileEmpty) {
+    const Color ink = Color::FromBytes(0x64, 0x3D, 0x3D);
+    Offscreen screen(App().GetFont(), 1080, 1920);
+    const auto caretIsDrawn = [&] {
+        const Handle<Node> caret = FindInScene<InputField>("Name")->GetNode().Find("Text/Caret");
+        if (!caret || !caret->IsActiveInScene())
+            return false;
+        const Vec2 centre = caret->CanvasRect().Centre() * 2;
+        screen.Draw(App().GetRuntime());
+        const Color pixel = screen.Pixel(static_cast<int>(centre.x), static_cast<int>(centre.y));
+        return std::abs(pixel.r - ink.r) < 0.05F && std::abs(pixel.g - ink.g) < 0.05F;
+    };
+    EXPECT_FALSE(caretIsDrawn());
+    Send({.kind = Kind::Press, .position = CentreOf("Name")});
+    Send({.kind = Kind::Release, .position = CentreOf("Name")});
+    EXPECT_TRUE(caretIsDrawn()) << "in the frame of the tap, on an empty field";
+    EXPECT_TRUE(IsShown("Placeholder"));
+    Player().Type("猫");
+    EXPECT_TRUE(caretIsDrawn()) << "after a letter";
+    Send({.kind = Kind::Backspace});
+    EXPECT_TRUE(caretIsDrawn()) << "emptied again";
+    Player().TapAt({2, 2});
+    EXPECT_FALSE(caretIsDrawn());
+}
+
 TEST_F(ToolkitTest, LinesBreakBetweenChineseCharactersButNotAroundPunctuationOrInsideWords) {
     EXPECT_THAT(Broken("一二三四五六", 4), ElementsAre("一二三四", "五六"));
     EXPECT_THAT(Broken("一二三四。五", 4), ElementsAre("一二三", "四。五"));

@@ -1,11 +1,13 @@
 #include "tests/support/GameTest.h"
 
+#include <array>
 #include <cstdlib>
 
 #include "app/Application.h"
 #include "app/BuiltInServer.h"
 #include "day/clock/Main.h"
 #include "framework/boot/Game.h"
+#include "platform/ui/Control.h"
 #include "platform/ui/Label.h"
 #include "tools/drive/Commands.h"
 
@@ -13,6 +15,9 @@ namespace ink {
 namespace {
 
 constexpr int framesToSettle = 20;
+// What a player can read and what a fingertip can hit, in canvas units.
+constexpr float smallestText = 15;
+constexpr float smallestTarget = 44;
 
 class RecordingSpeaker : public Speaker {
 public:
@@ -32,6 +37,18 @@ template <class T> T TakeFirst(std::deque<T>& queue, T min, T max) {
 }
 
 bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+
+/// Whether the control takes taps all over a fingertip's room around its centre, where nothing else may lie over it.
+bool IsFingerSized(const Driver::Seen& control) {
+    const Rect area = control.hitArea;
+    if (area.width < smallestTarget || area.height < smallestTarget)
+        return false;
+    const float reach = smallestTarget / 2 - 0.5F;
+    const Vec2 centre = area.Centre();
+    return std::ranges::all_of(
+        std::array{Vec2{-reach, -reach}, Vec2{reach, -reach}, Vec2{-reach, reach}, Vec2{reach, reach}},
+        [&](Vec2 corner) { return Driver::CanReach(*control.node, centre + corner); });
+}
 
 } // namespace
 
@@ -170,8 +187,15 @@ bool GameTest::Sees(std::string_view text) {
 
 void GameTest::CheckScreen(const std::string& name) {
     Frames(framesToSettle);
-    for (const Driver::Seen& seen : driver_->Look())
+    for (const Driver::Seen& seen : driver_->Look()) {
         EXPECT_FALSE(seen.overflows) << name << ": \"" << seen.text << "\" does not fit into " << seen.node->Path();
+        if (!seen.text.empty()) {
+            EXPECT_GE(seen.textSize, smallestText) << name << ": \"" << seen.text << "\" is too small to read";
+        }
+        if (seen.node->Get<Control>() && seen.tappable && seen.hitAreaShown) {
+            EXPECT_TRUE(IsFingerSized(seen)) << name << ": " << seen.node->Path() << " is too small to hit";
+        }
+    }
     if (const char* folder = std::getenv("INK_SHOTS"))
         driver_->Shot(Path(folder) / (name + ".png"));
 }

@@ -40,8 +40,11 @@ std::vector<Driver::Seen> Driver::Look() {
         const Handle<Label> label = node.Get<Label>();
         const bool hasText = label && !label->Text().empty() && !label->IsClear();
         const Rect rect = placement.OnCanvas();
+        const Rect hitArea = Input::HitArea(node, placement);
         if ((hasText || node.Get<Control>()) && !rect.Intersection(clip).IsEmpty())
-            seen.push_back({&node, hasText ? label->PlainText() : "", rect, false, hasText && label->Overflows()});
+            seen.push_back({&node, hasText ? label->PlainText() : "", rect, false, hasText && label->Overflows(),
+                            hasText ? label->ShownSize() * placement.scale.y : 0, hitArea,
+                            clip.Intersection(hitArea) == hitArea});
     });
     for (Seen& each : seen)
         each.tappable = each.node->GetAbove<Control>() && CanReach(*each.node);
@@ -71,7 +74,11 @@ Handle<Node> Driver::FindText(std::string_view text) {
 
 bool Driver::CanReach(const Node& node) {
     Runtime::Current().LayOut();
-    const std::vector<Handle<Node>> hit = Input::NodesAt(node.CanvasRect().Centre());
+    return CanReach(node, node.CanvasRect().Centre());
+}
+
+bool Driver::CanReach(const Node& node, Vec2 point) {
+    const std::vector<Handle<Node>> hit = Input::NodesAt(point);
     if (hit.empty())
         return false;
     const Node& top = *hit.front();

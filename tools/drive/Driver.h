@@ -31,6 +31,11 @@ public:
         bool tappable = false;
         /// The text sticks out of its rectangle.
         bool overflows = false;
+        /// The size at which the text is drawn on the canvas.
+        float textSize = 0;
+        /// Where a tap reaches a control, and whether all of that lies inside what its lists show.
+        Rect hitArea;
+        bool hitAreaShown = false;
     };
 
     explicit Driver(Application& game);
@@ -46,6 +51,7 @@ public:
     Handle<Node> FindText(std::string_view text);
     /// Whether a tap at the node's centre would land on it, on a part of it, or on the control that it is part of.
     static bool CanReach(const Node& node);
+    static bool CanReach(const Node& node, Vec2 point);
 
     /// Scrolls the node into view, presses, releases and lets two frames pass.
     void Tap(Node& node);
