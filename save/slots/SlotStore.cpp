@@ -42,9 +42,18 @@ SlotFiles SlotStore::Read() const {
     PutInPlace();
     SlotFiles contents;
     // Listing, unlike asking for each file, cannot take a file that is out of reach for one that is absent.
-    for (const Path& file : files_.List(folder_))
-        if (const std::string name = file.filename(); IsSlotFile(name))
+    for (const Path& file : files_.List(folder_)) {
+        const std::string name = file.filename();
+        if (!IsSlotFile(name))
+            continue;
+        if (name != SlotFile::summary) {
             contents[name] = files_.Read(file);
+            continue;
+        }
+        // The game needs nothing of the summary, so one that cannot be read, which the slot list shows as damaged,
+        // keeps no sound game from loading.
+        IfPossible([&] { contents[name] = files_.Read(file); });
+    }
     return contents;
 }
 

@@ -16,7 +16,7 @@ public:
     /// Finishes or undoes a replacement that was interrupted, and creates the folder if it is missing.
     void Settle() const;
 
-    /// Those of the slot's files that exist.
+    /// Those of the slot's files that exist, but a summary that cannot be read.
     SlotFiles Read() const;
     /// When it returns, the files are on the disk. When it throws or never returns, the slot holds all of its old
     /// files or all of the new ones. There must be at least one.

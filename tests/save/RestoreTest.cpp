@@ -347,6 +347,22 @@ TEST_F(Restore, RefusesASlotWithADamagedSummaryAndDamagedFilesUntouched) {
     CheckScreen("damaged-summary-refused");
 }
 
+TEST_F(Restore, EntersASlotWhoseSummaryCannotBeReadAtAll) {
+    for (const Oddity oddity : {Oddity::Pipe, Oddity::Folder}) {
+        SCOPED_TRACE(static_cast<int>(oddity));
+        Quit();
+        Put(SlotFolder(2), SerialSlot());
+        PutOddity(SlotFolder(2) / summary, oddity);
+        const auto before = Snapshot(SlotFolder(2));
+        StartToTitle();
+        ASSERT_TRUE(ArchiveMgr::Instance->allArchiveMsgs[2]->damaged);
+        EnterSlot(2);
+        ASSERT_FALSE(IsShown("MainMenu"));
+        EXPECT_EQ(Role::Name, "墨客");
+        EXPECT_EQ(Snapshot(SlotFolder(2)), before);
+    }
+}
+
 TEST_F(Restore, NeverWaitsOnAFileThatIsNoRegularFile) {
     Put(SlotFolder(2), SerialSlot());
     StartToTitle();
