@@ -1,10 +1,24 @@
 #include "platform/device/Preferences.h"
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <utility>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/device/Log.h"
 
 namespace ink {
+namespace {
+
+/// The game never writes a number that its kind cannot hold; taken in, one would wrap round or overflow.
+bool HoldsInt(const nlohmann::ordered_json& value) {
+    return value.is_number_unsigned() ? std::in_range<int>(value.get<std::uint64_t>())
+                                      : std::in_range<int>(value.get<std::int64_t>());
+}
+
+} // namespace
 
 Preferences::Preferences(Files& files, Path file) : files_(files), file_(std::move(file)) {
     try {
@@ -54,9 +68,9 @@ bool Preferences::Parse(const std::string& text) {
     if (!json.is_object())
         return false;
     for (const auto& [key, value] : json.items()) {
-        if (value.is_number_integer())
+        if (value.is_number_integer() && HoldsInt(value))
             values_[key] = value.get<int>();
-        else if (value.is_number_float())
+        else if (value.is_number_float() && std::abs(value.get<double>()) <= std::numeric_limits<float>::max())
             values_[key] = value.get<float>();
         else if (value.is_string())
             values_[key] = value.get<std::string>();

@@ -39,7 +39,9 @@ TEST_F(DeviceTest, EveryDamagedPreferencesFileIsSetAsideUnderANameOfItsOwn) {
     DiskFiles files;
     files.CreateFolders(options.dataFolder);
     const std::string file = (options.dataFolder / "preferences.json").string();
-    const std::string damages[] = {R"({"count": 3, "cut)", R"({"count": [3]})", "[3]"};
+    // A number that its kind cannot hold is damage too, never wrapped round or overflowed.
+    const std::string damages[] = {R"({"count": 3, "cut)", R"({"count": [3]})", "[3]", R"({"count": 4294967296})",
+                                   R"({"count": 1e39})"};
     for (const std::string& damage : damages) {
         files.Write(file, damage);
         StartEmpty();
@@ -48,6 +50,8 @@ TEST_F(DeviceTest, EveryDamagedPreferencesFileIsSetAsideUnderANameOfItsOwn) {
     EXPECT_EQ(files.Read(file + ".damaged"), damages[0]);
     EXPECT_EQ(files.Read(file + ".damaged.2"), damages[1]);
     EXPECT_EQ(files.Read(file + ".damaged.3"), damages[2]);
+    EXPECT_EQ(files.Read(file + ".damaged.4"), damages[3]);
+    EXPECT_EQ(files.Read(file + ".damaged.5"), damages[4]);
 }
 
 TEST_F(DeviceTest, UnreadablePreferencesAreNotOverwritten) {
