@@ -22,17 +22,12 @@ namespace {
 
 bool IsSlot(int number) { return number >= 0 && number < ArchiveMgr::slotCount; }
 
-/// Where a summary that does not parse is kept; the slot's saves carry it over.
-constexpr const char* setAsideSummary = "ArchiveMsg.json.damaged";
-
-bool IsSetAsideSummary(const std::string& name) { return name.starts_with(setAsideSummary); }
-
 /// Renames the summary beside itself, under a name that no earlier copy has.
 void SetAsideSummary(const Path& folder) {
     Files& files = *TheDevice().files;
-    Path copy = folder / setAsideSummary;
+    Path copy = folder / SlotFile::setAsideSummary;
     for (int count = 2; files.Exists(copy); ++count)
-        copy = folder / fmt::format("{}-{}", setAsideSummary, count);
+        copy = folder / fmt::format("{}-{}", SlotFile::setAsideSummary, count);
     files.Rename(folder / SlotFile::summary, copy);
     Log::Warning("the summary is set aside as {}", copy.string());
 }
@@ -59,28 +54,10 @@ std::optional<ArchiveMsg> ListSlot(int slot) {
     return std::nullopt;
 }
 
-/// The summaries set aside in the slot, which stay with it through its saves.
-void KeepSetAsideSummaries(int slot, SlotFiles& files) {
-    Files& disk = *TheDevice().files;
-    const Path folder = PathConstant::SlotFolder(slot);
-    if (!disk.IsFolder(folder))
-        return;
-    for (const Path& file : disk.List(folder))
-        if (const std::string name = file.filename(); IsSetAsideSummary(name)) {
-            // One that is no regular file holds no bytes to keep.
-            try {
-                files[name] = disk.Read(file);
-            } catch (const FileError& failure) {
-                Log::Warning("{}", failure.what());
-            }
-        }
-}
-
 ArchiveMsg WriteSlot(int slot) {
     const SaveList game = SavesManage::MakeSaves();
     ArchiveMsg summary = ArchiveMsg::Now(slot, game.rolesaves.Name, game.rolesaves.Money);
     SlotFiles files = game.ToFiles();
-    KeepSetAsideSummaries(slot, files);
     files[SlotFile::summary] = summary.ToJson();
     // Should a fault ever bring the game into a state that a load would refuse, the last good save must survive it.
     ReadSlot(files, game);

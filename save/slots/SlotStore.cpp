@@ -60,7 +60,7 @@ SlotFiles SlotStore::Read() const {
 void SlotStore::Replace(const SlotFiles& contents) const {
     Settle();
     try {
-        WriteIncoming(contents);
+        WriteIncoming(WithSetAsideSummaries(contents));
         files_.Rename(folder_, outgoing_);
         files_.Rename(incoming_, folder_);
     } catch (const FileError&) {
@@ -90,6 +90,15 @@ SlotStore::OldFolder SlotStore::PutInPlace() const {
     }
     files_.CreateFolders(folder_);
     return OldFolder::Gone;
+}
+
+SlotFiles SlotStore::WithSetAsideSummaries(SlotFiles contents) const {
+    for (const Path& file : files_.List(folder_))
+        if (const std::string name = file.filename();
+            name.starts_with(SlotFile::setAsideSummary) && !contents.contains(name))
+            // One that is no regular file holds no bytes to keep.
+            IfPossible([&] { contents[name] = files_.Read(file); });
+    return contents;
 }
 
 void SlotStore::WriteIncoming(const SlotFiles& contents) const {

@@ -19,7 +19,7 @@ public:
     /// Those of the slot's files that exist, but a summary that cannot be read.
     SlotFiles Read() const;
     /// When it returns, the files are on the disk. When it throws or never returns, the slot holds all of its old
-    /// files or all of the new ones. There must be at least one.
+    /// files or all of the new ones. There must be at least one. The summaries set aside in the slot stay with it.
     void Replace(const SlotFiles& contents) const;
     /// Removes one file, if it is there.
     void Remove(const char* fileName) const;
@@ -31,6 +31,7 @@ private:
 
     /// Makes the slot's folder the one that counts, and says whether the one that it replaced still lies beside it.
     OldFolder PutInPlace() const;
+    SlotFiles WithSetAsideSummaries(SlotFiles contents) const;
     void WriteIncoming(const SlotFiles& contents) const;
 
     Files& files_;

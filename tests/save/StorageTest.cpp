@@ -252,6 +252,16 @@ TEST_F(Storage, MovesALegacySaveIntoSlotOneWithoutMixingItWithWhatWasThere) {
     EXPECT_EQ(Role::Name, "墨客");
 }
 
+TEST_F(Storage, KeepsTheSummariesSetAsideInASlotThatARecordMovesInto) {
+    SlotFiles slot = SerialSlot();
+    slot["ArchiveMsg.json.damaged"] = "a summary that did not parse";
+    Put(SlotFolder(1), slot);
+    Put(LegacyFolder(), {{SlotFile::record, slot[SlotFile::record]}});
+    StartToTitle();
+    EXPECT_THAT(FilesIn(LegacyFolder()), IsEmpty());
+    EXPECT_EQ(FilesIn(SlotFolder(1)), slot);
+}
+
 TEST_F(Storage, LeavesAnUnreadableLegacySaveWhereItIs) {
     Put(options.dataFolder, {{SlotFile::person, "{"}});
     Put(SlotFolder(1), SerialSlot());
