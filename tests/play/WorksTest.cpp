@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <thread>
 
 #include "RoleInfo.pb.h"
@@ -14,6 +15,7 @@
 #include "publishing/finished/FinshBook.h"
 #include "publishing/works/SaveUpload.h"
 #include "save/record/RoleDataModel.h"
+#include "save/slots/ArchiveMgr.h"
 #include "tests/support/CareerTest.h"
 #include "tests/support/TestServer.h"
 
@@ -305,8 +307,16 @@ TEST_F(WorksTest, AFailedOrUnansweredUploadIsNoSuccessAndCanBeTriedAgain) {
     options.server = server.Url();
     StartCareer();
     SaveAndLoad();
-    server.SetAnswer({.status = 500});
     OpenWorks("btn_intro");
+
+    // A pipe in the slot is never read, and sends nothing.
+    const Path pipe = PathConstant::SlotFolder(ArchiveMgr::Instance->openArchiveNum()) / "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+    Tap("btn_uploadArchive");
+    WaitFor([this] { return Logged("not a regular file"); });
+    std::filesystem::remove(pipe);
+
+    server.SetAnswer({.status = 500});
     Tap("btn_uploadArchive");
     WaitFor([this] { return Logged("uploadfileHTTP"); });
 
