@@ -1,21 +1,28 @@
 #include "app/Settings.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+
 #include <nlohmann/json.hpp>
 
 #include "app/Options.h"
 #include "platform/base/Errors.h"
+#include "platform/device/Log.h"
 #include "platform/scene/Assets.h"
 #include "platform/scene/Statics.h"
 
 namespace ink {
 namespace {
 
-/// Takes the keys of one settings file, and notices those that nobody asks for.
+using Json = nlohmann::ordered_json;
+
+/// Takes the keys of one settings file, each checked against what it may hold, and notices those that nobody asks for.
 class SettingsFile {
 public:
     explicit SettingsFile(Path file) : file_(std::move(file)) {
         try {
-            keys_ = nlohmann::ordered_json::parse(DiskFiles().Read(file_));
+            keys_ = Json::parse(DiskFiles().Read(file_));
         } catch (const std::exception& failure) {
             Fail(failure.what());
         }
@@ -23,15 +30,38 @@ public:
             Fail("not a JSON object");
     }
 
-    template <class T> void Read(const std::string& key, T& value) {
-        if (!keys_.contains(key))
-            return;
-        try {
-            keys_[key].get_to(value);
-        } catch (const nlohmann::json::exception&) {
-            Fail("the value of \"" + key + "\" has the wrong type");
+    /// `fits`, when given, says which texts are allowed; `requirement` tells the player what they are.
+    void Read(const std::string& key, std::string& value, const std::string& requirement = "a text",
+              const std::function<bool(std::string_view)>& fits = {}) {
+        if (const Json* found = Take(key)) {
+            if (!found->is_string() || (fits && !fits(found->get_ref<const std::string&>())))
+                Reject(key, requirement);
+            value = found->get<std::string>();
         }
-        keys_.erase(key);
+    }
+
+    /// Only whole numbers are taken, and compared before they are converted, so that none can overflow.
+    void Read(const std::string& key, int& value, int least, int most) {
+        const Json* found = Take(key);
+        if (found == nullptr)
+            return;
+        const bool fits = found->is_number_unsigned() ? found->get<std::uint64_t>() <= static_cast<unsigned>(most)
+                          : found->is_number_integer()
+                              ? found->get<std::int64_t>() >= least && found->get<std::int64_t>() <= most
+                              : false;
+        if (!fits)
+            Reject(key, fmt::format("a whole number from {} to {}", least, most));
+        value = found->get<int>();
+    }
+
+    template <std::size_t count> void Read(const std::string& key, std::array<std::string, count>& values) {
+        const Json* found = Take(key);
+        if (found == nullptr)
+            return;
+        if (!found->is_array() || found->size() != count ||
+            !std::ranges::all_of(*found, [](const Json& entry) { return entry.is_string(); }))
+            Reject(key, fmt::format("a list of {} texts", count));
+        found->get_to(values);
     }
 
     void RejectUnread() const {
@@ -40,25 +70,65 @@ public:
     }
 
 private:
+    /// The value of `key`, if the file has it; it is then no longer unread.
+    const Json* Take(const std::string& key) {
+        const auto found = keys_.find(key);
+        if (found == keys_.end())
+            return nullptr;
+        taken_ = std::move(*found);
+        keys_.erase(found);
+        return &taken_;
+    }
+
+    [[noreturn]] void Reject(const std::string& key, const std::string& requirement) const {
+        Fail("the value of \"" + key + "\" must be " + requirement);
+    }
+
     [[noreturn]] void Fail(const std::string& problem) const {
         throw FatalError("the settings file " + file_.string() + " cannot be used: " + problem);
     }
 
     Path file_;
-    nlohmann::ordered_json keys_;
+    Json keys_;
+    Json taken_;
 };
 
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool IsAddress(std::string_view text) { return text.starts_with("http://") || text.starts_with("https://"); }
+
+bool IsMadeOf(std::string_view text, std::size_t length, const std::function<bool(char)>& allowed) {
+    return text.size() == length && std::ranges::all_of(text, allowed);
+}
+
+template <std::size_t count>
+std::function<bool(std::string_view)> OneOf(const std::array<std::string_view, count>& names) {
+    return [&names](std::string_view text) { return std::ranges::find(names, text) != names.end(); };
+}
+
+template <std::size_t count> std::string Listed(const std::array<std::string_view, count>& names) {
+    return fmt::format("one of {}", fmt::join(names, ", "));
+}
+
 void Apply(SettingsFile file, Settings& settings) {
-    file.Read("font", settings.font);
-    file.Read("server", settings.server);
-    file.Read("crashReporterId", settings.crashReporterId);
+    file.Read("font", settings.font, "the name of a font file", [](std::string_view text) { return !text.empty(); });
+    file.Read("server", settings.server, "empty, or an address that starts with http:// or https://",
+              [](std::string_view text) { return text.empty() || IsAddress(text); });
+    file.Read("crashReporterId", settings.crashReporterId, "10 lowercase hexadecimal digits",
+              [](std::string_view text) {
+                  return IsMadeOf(text, 10, [](char c) { return IsDigit(c) || (c >= 'a' && c <= 'f'); });
+              });
     file.Read("adAppId", settings.adAppId);
     file.Read("adAppKey", settings.adAppKey);
     file.Read("adPlacementId", settings.adPlacementId);
-    file.Read("gameChannel", settings.gameChannel);
-    file.Read("pushChannel", settings.pushChannel);
-    file.Read("posterNumber", settings.posterNumber);
-    file.Read("chatGroupKey", settings.chatGroupKey);
+    file.Read("gameChannel", settings.gameChannel, Listed(Settings::gameChannels), OneOf(Settings::gameChannels));
+    file.Read("pushChannel", settings.pushChannel, Listed(Settings::pushChannels), OneOf(Settings::pushChannels));
+    file.Read("posterNumber", settings.posterNumber, 0, 5);
+    file.Read("chatGroupKey", settings.chatGroupKey, "empty, or 32 letters and digits", [](std::string_view text) {
+        return text.empty() || IsMadeOf(text, 32, [](char c) {
+                   return IsDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+               });
+    });
     file.Read("posterLinks", settings.posterLinks);
     file.Read("plazorPosterLinks", settings.plazorPosterLinks);
     file.Read("forumLink", settings.forumLink);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ink {
@@ -17,6 +18,10 @@ struct Settings {
     /// Those of the running game.
     static Settings& Current();
     static std::string Version();
+
+    /// The names that `gameChannel` and `pushChannel` may take, in the order of their numbers.
+    static constexpr std::array<std::string_view, 3> gameChannels{"none", "Vendel", "_Plazor"};
+    static constexpr std::array<std::string_view, 4> pushChannels{"none", "Vendel", "_Bazary", "Stallo"};
 
     std::string font;
     /// Empty for the built-in server. Requests go to this text followed by their path.

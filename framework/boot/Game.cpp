@@ -17,9 +17,6 @@
 namespace ink {
 namespace {
 
-constexpr std::array<std::string_view, 3> gameChannelNames{"none", "Vendel", "_Plazor"};
-constexpr std::array<std::string_view, 4> pushChannelNames{"none", "Vendel", "_Bazary", "Stallo"};
-
 template <class Channel> Channel ChannelNamed(std::span<const std::string_view> names, const std::string& name) {
     const auto found = std::ranges::find(names, name);
     if (found == names.end())
@@ -35,8 +32,8 @@ void Game::Describe(TypeBuilder<Game>& type) { type.Link("myUpdate", &Game::myUp
 void Game::OnCreate() {
     Instance = this;
     GetNode().KeepAcrossScenes();
-    gameChannel = ChannelNamed<GameChannel>(gameChannelNames, Settings::Current().gameChannel);
-    pushChannel = ChannelNamed<PushChannel>(pushChannelNames, Settings::Current().pushChannel);
+    gameChannel = ChannelNamed<GameChannel>(Settings::gameChannels, Settings::Current().gameChannel);
+    pushChannel = ChannelNamed<PushChannel>(Settings::pushChannels, Settings::Current().pushChannel);
 }
 
 void Game::OnFirstFrame() {
@@ -66,7 +63,7 @@ void Game::OnEnterGame() {
 }
 
 std::string Game::PushChannelText() const {
-    return ReplaceAll(pushChannelNames.at(static_cast<std::size_t>(pushChannel)), "_", "");
+    return ReplaceAll(Settings::pushChannels.at(static_cast<std::size_t>(pushChannel)), "_", "");
 }
 
 void Game::InitWrenfallSDK() {

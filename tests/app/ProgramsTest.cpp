@@ -59,6 +59,36 @@ TEST_F(ProgramsTest, BadInputEndsWithOneMessageThatNamesIt) {
     }
 }
 
+TEST_F(ProgramsTest, EverySettingIsCheckedForItsTypeAndRangeAndTheMessageNamesIt) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"posterNumber", "99999999999999999999"},
+        {"posterNumber", "18446744073709551615"},
+        {"posterNumber", "-1"},
+        {"posterNumber", "6"},
+        {"posterNumber", "2.5"},
+        {"posterNumber", R"("3")"},
+        {"server", "7"},
+        {"server", R"("game.example.org")"},
+        {"font", R"("")"},
+        {"gameChannel", R"("vendel")"},
+        {"pushChannel", "null"},
+        {"chatGroupKey", R"("k7Qm2XwP9dLr4TnB6vYc1HsJ8fGz3Na")"},
+        {"chatGroupKey", R"("k7Qm2XwP9dLr4TnB6vYc1HsJ8fGz3Na!")"},
+        {"crashReporterId", R"("5B18D0E2A7")"},
+        {"posterLinks", R"(["a", "b", "c", "d"])"},
+        {"plazorPosterLinks", R"(["a", "b", "c", "d", 5])"},
+        {"forumLink", "{}"},
+    };
+    for (const auto& [key, value] : cases) {
+        SCOPED_TRACE(key + ": " + value);
+        DiskFiles().Write(Scratch() / "bad.json", fmt::format(R"({{"{}": {}}})", key, value));
+        const Result result = Execute("inkyears", "--data-dir data --settings bad.json --frames 5");
+        EXPECT_FALSE(result.succeeded);
+        EXPECT_THAT(result.log, AllOf(HasSubstr("bad.json"), HasSubstr('"' + key + "\" must be")));
+        EXPECT_FALSE(std::filesystem::exists(Scratch() / "data" / "theVersion.txt"));
+    }
+}
+
 TEST_F(ProgramsTest, TheDriverAnswersEachLineWithOneLineOfJson) {
     const Result result = Execute("inkyears-drive", "--data-dir data --seed 1",
                                   "frames 10\nstate\nlook\ntap Nothing\nframes many\nfly\nshot title.png\n");

@@ -76,6 +76,24 @@ protected:
         DiskFiles().Write(options.settings, json);
     }
 
+    /// Waits at the title screen until the server has answered.
+    void StartNewGameServedBy(const std::string& address) {
+        options.server = address;
+        Launch();
+        TheDevice().http = std::make_unique<WatchedHttp>();
+        const auto& http = static_cast<WatchedHttp&>(*TheDevice().http);
+        RunUntil([&] {
+            std::this_thread::sleep_for(1ms);
+            return http.reply && http.reply->done;
+        });
+        Tap("trans_startGame");
+        Tap("Penname/InputField");
+        Player().Type("追风的猫");
+        Tap("btn_create");
+        ReadNotices();
+        options.server.reset();
+    }
+
     std::string PictureOf(std::string_view path) {
         return std::string(Player().Find(path)->Get<Image>()->PicturePath());
     }
@@ -133,10 +151,16 @@ TEST_F(Configuration, ChoosesThePosterAndItsLinkByNumberAndChannel) {
     for (const Case& each : {Case{3, "Vendel", "Post/adpost_3", "Post/ADPost3", "c"},
                              {5, "_Plazor", "Post/adpost_5", "Post/ADPost5", "E"},
                              {7, "none", "Post/adpost", "Post/fullAdPost", "a"}}) {
+        // The settings hold posters 0 to 5 only; a number beyond them can come from a real server alone.
+        const bool served = each.number > 5;
         UseSettings(fmt::format(R"({{"posterNumber":{},"gameChannel":"{}","posterLinks":["a","b","c","d","e"],)"
                                 R"("plazorPosterLinks":["A","B","C","D","E"]}})",
-                                each.number, each.channel));
-        StartNewGame();
+                                served ? 1 : each.number, each.channel));
+        const ConfigurationServer server(200, Answer(fmt::format(R"("{}")", each.number)));
+        if (served)
+            StartNewGameServedBy(server.address);
+        else
+            StartNewGame();
         EXPECT_FALSE(Sees(networkToast));
         EXPECT_EQ(PictureOf("btn_post"), each.button);
         Tap("btn_post");
