@@ -1,8 +1,14 @@
 #include "app/Application.h"
 
+#include <array>
+
+#include <nlohmann/json.hpp>
+
 #include "app/BuiltInServer.h"
 #include "app/Settings.h"
 #include "app/components/GameComponents.h"
+#include "day/activities/WorkingOverlay.h"
+#include "framework/common/PathConstant.h"
 #include "platform/sdl/Desktop.h"
 
 namespace ink {
@@ -28,6 +34,72 @@ Device MakeDevice(const Options& options, const Settings& settings, Application:
     return device;
 }
 
+/// A picture that a design table names: `pattern` with a row's member in place of {0} and, for the pictures of a
+/// little working scene, the number of the picture in place of {1}.
+struct TablePicture {
+    const char* table;
+    const char* member;
+    const char* pattern;
+    int count = 1;
+};
+
+constexpr int sceneLength = WorkingOverlay::picturesPerScene;
+constexpr std::array tablePictures{
+    TablePicture{"itemSetting.json", "uiName", "ICON/item/{0}"},
+    TablePicture{"propertySetting.json", "uiName", "ICON/property/{0}"},
+    TablePicture{"activitySetting.json", "uiName", "ICON/activity/{0}"},
+    TablePicture{"activitySetting.json", "AnimationUI", "Works/{0}_{1}", sceneLength},
+    TablePicture{"studySetting.json", "uiName", "ICON/activity/{0}"},
+    TablePicture{"studySetting.json", "AnimationUI", "Works/{0}_{1}", sceneLength},
+    TablePicture{"houseSetting.json", "level", "ICON/house/{0}"},
+    TablePicture{"furnitureSetting.json", "uiName", "ICON/item/{0}"},
+    TablePicture{"gameSetting.json", "id", "ICON/game/{0}"},
+    TablePicture{"gameSetting.json", "id", "Works/game{0}_{1}", sceneLength},
+};
+
+/// Every picture that the shipped design tables name must be there. A table that is absent, or whose rows are not
+/// what the game reads, is left to the loading of the tables, which says so in its own words.
+void CheckTablePictures(const Assets& assets) {
+    StringMap<nlohmann::json> tables;
+    for (const TablePicture& named : tablePictures) {
+        const std::string file = std::string(PathConstant::tableFolder) + '/' + named.table;
+        if (!assets.Has(file))
+            continue;
+        auto table = tables.find(file);
+        try {
+            if (table == tables.end())
+                table = tables.emplace(file, nlohmann::json::parse(assets.Read(file))).first;
+        } catch (const nlohmann::json::exception& failure) {
+            throw FatalError(
+                fmt::format("the design table {} cannot be used: {}", assets.Locate(file).string(), failure.what()));
+        }
+        if (!table->second.is_array())
+            continue;
+        for (std::size_t row = 0; row < table->second.size(); ++row) {
+            const nlohmann::json& members = table->second[row];
+            if (!members.is_object() || !members.contains(named.member) || !members[named.member].is_string())
+                continue;
+            for (int picture = 0; picture < named.count; ++picture) {
+                const std::string path =
+                    fmt::format(fmt::runtime(named.pattern), members[named.member].get<std::string>(), picture);
+                if (!assets.HasPicture(path))
+                    throw FatalError(fmt::format("{}: the {} of row {} names the picture \"{}\", but there is no {}",
+                                                 assets.Locate(file).string(), named.member, row + 1, path,
+                                                 Assets::PictureFile(path)));
+            }
+        }
+    }
+}
+
+/// A broken installation is found here, before the title screen, and not when the player first opens what is broken.
+void CheckInstallation(Runtime& runtime) {
+    Node& holder = runtime.GetTree().SceneRoot().AddChild("Installation");
+    runtime.GetTemplates().BuildEvery(holder);
+    holder.Destroy();
+    runtime.GetTree().Sweep();
+    CheckTablePictures(runtime.GetAssets());
+}
+
 } // namespace
 
 Application::Application(const Options& options, Mode mode,
@@ -42,6 +114,7 @@ Application::Application(const Options& options, Mode mode,
     runtime_ = std::make_unique<Runtime>(MakeDevice(options, settings, mode), std::move(assets), std::move(components),
                                          *font_);
     Settings::Current() = std::move(settings);
+    CheckInstallation(*runtime_);
     runtime_->RequestScene("Boot");
 }
 

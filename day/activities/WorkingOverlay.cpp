@@ -18,7 +18,6 @@ namespace {
 
 constexpr float barLength = 325;
 constexpr float barStep = 3.5F;
-constexpr int picturesPerScene = 3;
 constexpr Color criticalColor = Color::FromBytes(245, 100, 175);
 constexpr Color plainColor = Color::FromBytes(100, 181, 245);
 

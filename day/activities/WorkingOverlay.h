@@ -27,6 +27,9 @@ public:
     /// The overlay on the screen, if there is one.
     static inline Handle<WorkingOverlay> Instance;
 
+    /// How many pictures, `scene` + "_0" and onwards, make up one little scene.
+    static constexpr int picturesPerScene = 3;
+
     /// `scene` names the pictures under "Works/". When the bar is full, `finish` runs once and the game is saved.
     static void Open(const std::string& title, const std::string& scene, std::function<WorkResult()> finish);
 

@@ -1,9 +1,11 @@
 #include "platform/scene/Assets.h"
 
+#include <set>
 #include <sstream>
 
 #include <pugixml.hpp>
 
+#include "platform/device/Log.h"
 #include "platform/scene/Runtime.h"
 
 namespace ink {
@@ -47,19 +49,47 @@ bool Assets::HasTemplate(std::string_view path) {
     return known->second;
 }
 
+std::vector<std::string> Assets::ResourcesIn(std::string_view folder, std::string_view ending) const {
+    std::set<std::string> paths;
+    for (const std::filesystem::path& top : {root_, overlay_}) {
+        std::error_code failure;
+        if (top.empty() || !std::filesystem::is_directory(top / folder, failure))
+            continue;
+        for (auto entry = std::filesystem::recursive_directory_iterator(top / folder, failure);
+             !failure && entry != std::filesystem::recursive_directory_iterator(); entry.increment(failure)) {
+            const std::string file = entry->path().lexically_relative(top / folder).generic_string();
+            if (entry->is_regular_file(failure) && file.ends_with(ending))
+                paths.insert(file.substr(0, file.size() - ending.size()));
+        }
+        if (failure)
+            throw FatalError(
+                fmt::format("the asset folder {} cannot be read: {}", (top / folder).string(), failure.message()));
+    }
+    return {paths.begin(), paths.end()};
+}
+
 std::optional<Picture> Assets::ReadPicture(std::string_view path) const {
-    const std::string file = "pictures/" + std::string(path) + ".svg";
+    const std::string file = PictureFile(path);
     if (!Has(file))
         return std::nullopt;
     pugi::xml_document document;
-    const bool parsed = document.load_string(Read(file).c_str());
+    std::string text;
+    try {
+        text = DiskFiles().Read(Locate(file));
+    } catch (const FileError& failure) {
+        Log::Error("{}", failure.what());
+        return std::nullopt;
+    }
+    const bool parsed = document.load_string(text.c_str());
     const pugi::xml_node svg = document.child("svg");
     Picture picture{std::string(path),
                     Locate(file),
                     {svg.attribute("width").as_float(), svg.attribute("height").as_float()},
                     std::nullopt};
-    if (!parsed || picture.size.x <= 0 || picture.size.y <= 0)
-        throw FatalError(picture.file.string() + ": not an SVG picture with a width and a height");
+    if (!parsed || !(picture.size.x > 0) || !(picture.size.y > 0)) {
+        Log::Error("{}: not an SVG picture with a width and a height; it is left out", picture.file.string());
+        return std::nullopt;
+    }
     if (const pugi::xml_attribute slice = svg.attribute("data-slice")) {
         Margins& margins = picture.slice.emplace();
         std::istringstream(slice.value()) >> margins.left >> margins.top >> margins.right >> margins.bottom;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/base/Geometry.h"
 #include "platform/base/Strings.h"
@@ -31,9 +32,16 @@ public:
     /// A missing file is fatal.
     std::string Read(std::string_view file) const;
 
-    /// Nothing when there is no such picture; a malformed one is fatal.
+    /// Nothing when there is no such picture, or when it is not a picture that can be read: that is logged once, and
+    /// the game goes on without it.
     const Picture* FindPicture(std::string_view path);
+    /// Whether the file is there, without reading it.
+    bool HasPicture(std::string_view path) const { return Has(PictureFile(path)); }
     bool HasTemplate(std::string_view path);
+    /// The resources in `folder` and below, as paths without the folder and `ending`, from the root and the overlay.
+    std::vector<std::string> ResourcesIn(std::string_view folder, std::string_view ending) const;
+
+    static std::string PictureFile(std::string_view path) { return "pictures/" + std::string(path) + ".svg"; }
 
     static std::string TemplateFile(std::string_view path) { return "templates/" + std::string(path) + ".xml"; }
     static std::string TextFile(std::string_view name) { return "texts/" + std::string(name) + ".json"; }

@@ -10,7 +10,7 @@ void FieldBinder::CheckTemplate(const std::string& path) const {
 }
 
 void FieldBinder::CheckPicture(const std::string& path) const {
-    if (!path.empty() && TheAssets().FindPicture(path) == nullptr)
+    if (!path.empty() && !TheAssets().HasPicture(path))
         Element().Fail("unknown picture \"" + path + '"');
 }
 

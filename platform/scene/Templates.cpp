@@ -92,7 +92,7 @@ private:
 };
 
 Templates::Templates(Assets& assets, ComponentCatalog components)
-    : blueprints_(assets), components_(std::move(components)) {
+    : assets_(assets), blueprints_(assets), components_(std::move(components)) {
     AddPlatformComponents(components_);
 }
 
@@ -108,6 +108,14 @@ void Templates::BuildScene(const std::string& name, Node& root) {
     Builder builder(components_);
     builder.AddChildren(blueprints_.Get("scenes/" + name + ".xml"), root);
     builder.Bind(root);
+}
+
+void Templates::BuildEvery(Node& holder) {
+    for (const std::string& path : assets_.ResourcesIn("templates", ".xml"))
+        Build(path, holder);
+    for (const std::string& scene : assets_.ResourcesIn("scenes", ".xml"))
+        if (scene.find('/') == std::string::npos)
+            BuildScene(scene, holder.AddChild(scene));
 }
 
 std::function<void(Node&)> Templates::BindOperation(const std::string& call, const Blueprint& element) const {

@@ -15,6 +15,9 @@ public:
 
     Node& Build(std::string_view templatePath, Node& parent);
     void BuildScene(const std::string& name, Node& root);
+    /// Builds every template and scene once below `holder`, so that a broken file stops the game as it starts rather
+    /// than in the middle of play. The parts of a scene that lie in its folder are built with it.
+    void BuildEvery(Node& holder);
 
     /// Turns "Type.Operation" or "Type.Operation(3)" into a call. When pressed, a button calls the component of that
     /// type on its own node or nearest ancestor, and otherwise the first one in the scene.
@@ -23,6 +26,7 @@ public:
 private:
     class Builder;
 
+    Assets& assets_;
     Blueprints blueprints_;
     ComponentCatalog components_;
 };

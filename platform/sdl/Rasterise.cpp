@@ -6,20 +6,26 @@
 #include <SDL_image.h>
 
 #include "platform/base/Numbers.h"
+#include "platform/device/Log.h"
 
 namespace ink {
 namespace {
 
 using Cuts = std::array<int, 4>;
 
+/// Nothing, and a logged error, when the file has gone or does not decode.
 Owned<SDL_Surface> RasteriseAt(const Picture& picture, float scale) {
     const std::string what = "the picture " + picture.file.string();
     SDL_RWops* file = SDL_RWFromFile(picture.file.c_str(), "rb");
-    if (file == nullptr)
-        throw FatalError("cannot read " + what);
-    SDL_Surface* surface = IMG_LoadSizedSVG_RW(file, std::max(1, RoundToInt(picture.size.x * scale)), 0);
-    SDL_RWclose(file);
-    return Own(SDL_ConvertSurfaceFormat(Own(surface, what).get(), SDL_PIXELFORMAT_ARGB8888, 0), what);
+    const Owned<SDL_Surface> surface(
+        file != nullptr ? IMG_LoadSizedSVG_RW(file, std::max(1, RoundToInt(picture.size.x * scale)), 0) : nullptr);
+    if (file != nullptr)
+        SDL_RWclose(file);
+    if (!surface) {
+        Log::Error("cannot draw {}: {}", what, SDL_GetError());
+        return nullptr;
+    }
+    return Own(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0), what);
 }
 
 /// Where a length is cut into the two ends, which keep their size, and the middle, which stretches.
@@ -37,7 +43,7 @@ Owned<SDL_Surface> Rasterise(const Picture& picture, int width, int height, floa
                                                   target.y / (margins.top + margins.bottom)})
                                       : std::max(target.x / picture.size.x, target.y / picture.size.y);
     Owned<SDL_Surface> source = RasteriseAt(picture, scale);
-    if (source->w == width && source->h == height)
+    if (!source || (source->w == width && source->h == height))
         return source;
 
     Owned<SDL_Surface> result =

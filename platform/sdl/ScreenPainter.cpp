@@ -62,11 +62,14 @@ void ScreenPainter::DrawPicture(const Picture& picture, const Rect& area, float 
     const float rasterScale = pixelsPerUnit_ * RasterZoom(zoom);
     const int width = std::max(1, Nearest(area.width / zoom * rasterScale));
     const int height = std::max(1, Nearest(area.height / zoom * rasterScale));
-    Raster& raster = rasters_[{&picture, width, height}];
-    if (!raster.texture) {
-        const Owned<SDL_Surface> surface = Rasterise(picture, width, height, rasterScale);
-        raster.opaque = IsOpaque(*surface);
-        Upload(raster, *surface);
+    // A picture that does not decode keeps an empty raster, so that it is tried and logged once, not every frame.
+    const auto [entry, added] = rasters_.try_emplace({&picture, width, height});
+    Raster& raster = entry->second;
+    if (added) {
+        if (const Owned<SDL_Surface> surface = Rasterise(picture, width, height, rasterScale)) {
+            raster.opaque = IsOpaque(*surface);
+            Upload(raster, *surface);
+        }
     }
     const SDL_Rect from{0, 0, Nearest(static_cast<float>(width) * shown), height};
     to.w = Nearest(static_cast<float>(to.w) * shown);

@@ -33,7 +33,7 @@ void Image::SetPicture(std::string_view path) {
     if (path == PicturePath())
         return;
     SetPicture(path.empty() ? nullptr : TheAssets().FindPicture(path));
-    if (picture_ == nullptr && !path.empty())
+    if (picture_ == nullptr && !path.empty() && !TheAssets().HasPicture(path))
         Log::Error("there is no picture \"{}\"", path);
 }
 

@@ -30,6 +30,14 @@ protected:
         const bool succeeded = std::system(command.c_str()) == 0;
         return {succeeded, files.Read(Scratch() / "out"), files.Read(Scratch() / "log")};
     }
+
+    /// A fresh copy of the shipped assets, named "installed" in the scratch folder, for a test to break.
+    Path Install() {
+        const Path copy = Scratch() / "installed";
+        std::filesystem::remove_all(copy);
+        std::filesystem::copy(options.assets, copy, std::filesystem::copy_options::recursive);
+        return copy;
+    }
 };
 
 TEST_F(ProgramsTest, TheGameBootsWithoutAudioOrServerAndKeepsItsKeyOutOfTheLog) {
@@ -87,6 +95,49 @@ TEST_F(ProgramsTest, EverySettingIsCheckedForItsTypeAndRangeAndTheMessageNamesIt
         EXPECT_THAT(result.log, AllOf(HasSubstr("bad.json"), HasSubstr('"' + key + "\" must be")));
         EXPECT_FALSE(std::filesystem::exists(Scratch() / "data" / "theVersion.txt"));
     }
+}
+
+TEST_F(ProgramsTest, ABrokenInstallationStopsTheStartWithAMessageThatNamesTheFile) {
+    DiskFiles files;
+    const auto writeTemplate = [&](const char* text) {
+        return [&files, text](const Path& assets) { files.Write(assets / "templates/Broken.xml", text); };
+    };
+    const auto addItemNamingNoPicture = [&files](const Path& assets) {
+        const Path table = assets / "res/DataTable/itemSetting.json";
+        nlohmann::json rows = nlohmann::json::parse(files.Read(table));
+        rows.push_back({{"id", "99999"}, {"uiName", "nowhere"}});
+        files.Write(table, rows.dump());
+    };
+    const std::vector<std::pair<std::function<void(const Path&)>, std::vector<std::string>>> cases{
+        {writeTemplate("<Node name=\"Broken\">\n  <Image picture=\"Main/bg_chuangzuo\">\n</Node>\n"),
+         {"templates/Broken.xml:3"}},
+        {writeTemplate("<Node name=\"Broken\">\n  <Image picture=\"Nowhere/none\"/>\n</Node>\n"),
+         {"templates/Broken.xml:2", "Nowhere/none"}},
+        {addItemNamingNoPicture, {"installed/res/DataTable/itemSetting.json", "ICON/item/nowhere"}},
+    };
+    for (const auto& [breakInstallation, named] : cases) {
+        SCOPED_TRACE(named.front());
+        breakInstallation(Install());
+        const Result result = Execute("inkyears", "--data-dir data --assets installed --frames 5");
+        EXPECT_FALSE(result.succeeded);
+        for (const std::string& name : named)
+            EXPECT_THAT(result.log, HasSubstr(name));
+        EXPECT_THAT(result.log, Not(HasSubstr("所有文件加载成功！"))) << "the boot began";
+    }
+}
+
+TEST_F(ProgramsTest, APictureThatCannotBeReadIsLoggedOnceAndLeftOutAndTheGameGoesOn) {
+    DiskFiles().Write(Install() / "pictures/Post/adpost.svg", std::string("\x89PNG\r\n\x1a\n\0garbage", 16));
+    const Result result = Execute("inkyears-drive", "--data-dir data --assets installed --seed 1",
+                                  "frames 10\ntap trans_startGame\ntap Penname/InputField\ntype 追风的猫\n"
+                                  "tap btn_create\nframes 600\nstate\nshot main.png\nframes 600\nstate\n");
+    EXPECT_TRUE(result.succeeded) << result.log;
+    const std::vector<std::string> answers = Split(result.output, '\n');
+    ASSERT_EQ(answers.size(), 11U) << result.output;
+    for (const std::size_t state : {6U, 9U})
+        EXPECT_THAT(answers[state], HasSubstr(R"("scene":"Sence_1","errors":1,"year":1)"));
+    EXPECT_THAT(result.log, HasSubstr("installed/pictures/Post/adpost.svg: not an SVG picture"));
+    EXPECT_THAT(DiskFiles().Read(Scratch() / "main.png"), testing::StartsWith("\x89PNG"));
 }
 
 TEST_F(ProgramsTest, TheDriverAnswersEachLineWithOneLineOfJson) {
