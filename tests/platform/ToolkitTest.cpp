@@ -170,5 +170,25 @@ TEST_F(ToolkitTest, TheGalleryIsDrawnSharplyAtAnySizeWithBars) {
     EXPECT_NEAR(wide.Pixel(154, 1000).r, 1, 0.02);
 }
 
+using PictureTest = GameTest;
+
+TEST_F(PictureTest, APictureThatIsGoneWhenItIsDrawnIsLoggedAndLeftEmpty) {
+    ReplaceAsset(
+        "pictures/Test/Vanishing.svg",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" height="10"/></svg>)");
+    ReplaceAsset("scenes/Vanishing.xml", R"(<Scene><Image picture="Test/Vanishing" rect="0 0 540 960"/></Scene>)");
+    Launch();
+    LoadScene("Vanishing");
+    Frames(2);
+    DiskFiles().Remove(options.assetOverlay / "pictures/Test/Vanishing.svg");
+    Offscreen screen(App().GetFont(), 540, 960);
+    for (int drawing = 0; drawing < 2; ++drawing) {
+        screen.Draw(App().GetRuntime());
+        EXPECT_NE(screen.Pixel(270, 480), Color::Parse("#000000"));
+    }
+    ExpectError("cannot draw the picture");
+    Frames(2);
+}
+
 } // namespace
 } // namespace ink
