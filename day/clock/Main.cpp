@@ -97,7 +97,8 @@ void Main::OnCreate() {
 void Main::OnFirstFrame() {
     LoadJas();
     Role::S->NowMod = Getmod(RoleType::Rest);
-    SetTime(time_);
+    // The hour is not shown until the clock first moves it.
+    ShowTime->SetText({});
     UpdateDay();
     ShowIncres->SetActive(false);
     // The gate has not run yet, and nothing is to move on the title screen.
