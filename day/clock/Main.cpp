@@ -287,4 +287,6 @@ void Main::Nighthere(float hour) {
         Night->SetAlpha(*darkness);
 }
 
+float Main::NightShade() const { return std::clamp(Night->Alpha(), 0.0F, 1.0F); }
+
 } // namespace ink

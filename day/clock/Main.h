@@ -75,6 +75,8 @@ public:
     const RoleMod& Getmod(RoleType type) const;
     void TimeSpeedChange();
     void Nighthere(float hour);
+    /// How far the night has come in, from 0 by day to 1 deep in the night.
+    float NightShade() const;
 
     // At certain hours the shown skills, score and hotness take a step towards the hidden ones.
 
