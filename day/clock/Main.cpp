@@ -66,6 +66,7 @@ Main::~Main() = default;
 
 void Main::Describe(TypeBuilder<Main>& type) {
     type.Link("ShowTime", &Main::ShowTime)
+        .Link("HourMark", &Main::HourMark)
         .Link("ShowDay", &Main::ShowDay)
         .Link("Night", &Main::Night)
         .Link("ShowIncres", &Main::ShowIncres)
@@ -99,6 +100,7 @@ void Main::OnFirstFrame() {
     Role::S->NowMod = Getmod(RoleType::Rest);
     // The hour is not shown until the clock first moves it.
     ShowTime->SetText({});
+    HourMark->SetActive(false);
     UpdateDay();
     ShowIncres->SetActive(false);
     // The gate has not run yet, and nothing is to move on the title screen.
@@ -145,6 +147,7 @@ int Main::TimeShow() {
 void Main::SetTime(int hour) {
     time_ = hour;
     ShowTime->SetText(std::to_string(hour));
+    HourMark->SetActive(true);
 }
 
 void Main::SkipHour() {

@@ -142,6 +142,8 @@ private:
     int shownDaysToAward_ = 0;
 
     Handle<Label> ShowTime;
+    /// The ":00" after the hour, which waits for the first hour to be shown.
+    Handle<Node> HourMark;
     Handle<Label> ShowDay;
     Handle<Image> Night;
     Handle<Label> ShowWork;

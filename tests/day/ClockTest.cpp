@@ -47,8 +47,10 @@ TEST_F(ClockAtStart, NoHourIsShownUntilTheClockFirstMovesIt) {
     Tap("btn_create");
     ASSERT_EQ(Main::S->time(), 20);
     EXPECT_EQ(hourText(), "") << "with the new author";
+    EXPECT_FALSE(IsShown("HourMark"));
     PlayUntil([] { return Main::S->time() == 21; });
     EXPECT_EQ(hourText(), "21");
+    EXPECT_TRUE(IsShown("HourMark"));
 }
 
 class ClockTest : public GameTest {
