@@ -196,6 +196,7 @@ TEST_F(WorksTest, EveryBookHasItsCardNewestFirst) {
     // A screening that has ended is told only by the serial's badge: the card has no words for it.
     EXPECT_THAT(TextsOf("trans_bookGrid", 0), IsSupersetOf({"未拍电影", "书榜：未入榜"}));
     EXPECT_THAT(TextsOf("trans_bookGrid", 0), Not(Contains(AnyOf(HasSubstr("下映："), HasSubstr("票房")))));
+    CheckScreen("works-books-film-ended");
     EXPECT_THAT(TextsOf("trans_bookGrid", 2),
                 ElementsAre("《少作》", "武侠·古代", "穿越网", "章节·已完结", "获奖次数：0次", "14",
                             "小说订阅累计收益：0", "连载累计订阅收益:--", "完本订阅累计收益：--", "未出版", "未拍电视",
