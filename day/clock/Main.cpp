@@ -66,6 +66,7 @@ Main::~Main() = default;
 
 void Main::Describe(TypeBuilder<Main>& type) {
     type.Link("ShowTime", &Main::ShowTime)
+        .Link("HourMark", &Main::HourMark)
         .Link("ShowDay", &Main::ShowDay)
         .Link("Night", &Main::Night)
         .Link("ShowIncres", &Main::ShowIncres)
@@ -97,7 +98,9 @@ void Main::OnCreate() {
 void Main::OnFirstFrame() {
     LoadJas();
     Role::S->NowMod = Getmod(RoleType::Rest);
-    SetTime(time_);
+    // The hour is not shown until the clock first moves it.
+    ShowTime->SetText({});
+    HourMark->SetActive(false);
     UpdateDay();
     ShowIncres->SetActive(false);
     // The gate has not run yet, and nothing is to move on the title screen.
@@ -144,6 +147,7 @@ int Main::TimeShow() {
 void Main::SetTime(int hour) {
     time_ = hour;
     ShowTime->SetText(std::to_string(hour));
+    HourMark->SetActive(true);
 }
 
 void Main::SkipHour() {
@@ -285,5 +289,7 @@ void Main::Nighthere(float hour) {
     if (const std::optional<float> darkness = ClockRules::Darkness(hour))
         Night->SetAlpha(*darkness);
 }
+
+float Main::NightShade() const { return std::clamp(Night->Alpha(), 0.0F, 1.0F); }
 
 } // namespace ink

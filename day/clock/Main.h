@@ -75,6 +75,8 @@ public:
     const RoleMod& Getmod(RoleType type) const;
     void TimeSpeedChange();
     void Nighthere(float hour);
+    /// How far the night has come in, from 0 by day to 1 deep in the night.
+    float NightShade() const;
 
     // At certain hours the shown skills, score and hotness take a step towards the hidden ones.
 
@@ -140,6 +142,8 @@ private:
     int shownDaysToAward_ = 0;
 
     Handle<Label> ShowTime;
+    /// The ":00" after the hour, which waits for the first hour to be shown.
+    Handle<Node> HourMark;
     Handle<Label> ShowDay;
     Handle<Image> Night;
     Handle<Label> ShowWork;

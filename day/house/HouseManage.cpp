@@ -18,6 +18,7 @@ void HouseManage::Describe(TypeBuilder<HouseManage>& type) {
         .PicturePath("BookcaseTemplates", &HouseManage::BookcaseTemplates)
         .PicturePath("AirControlTemplates", &HouseManage::AirControlTemplates)
         .PicturePath("TVtemplates", &HouseManage::TVtemplates)
+        .PicturePath("NightSkies", &HouseManage::NightSkies)
         .TemplatePath("Roleimg", &HouseManage::Roleimg);
 }
 

@@ -87,6 +87,9 @@ private:
     /// All levels of a kind share one template, so these hold a picture for each level, from the lowest.
     std::vector<std::string> HouseTemplates, DeskTemplates, BedTemplates, BookcaseTemplates, AirControlTemplates,
         TVtemplates;
+    /// What each house's window shows at night, in the order of the houses.
+    std::vector<std::string> NightSkies;
+    Handle<Image> nightSky_;
     /// The template of what moves in the writing figure: the arms, which lie in front of the desk.
     std::string Roleimg;
     Handle<Node> HouseLive;

@@ -45,6 +45,8 @@ bool AuthorIs(RoleType mode) { return Role::S->NowMod.type == mode; }
 void HouseManage::OnFrame() {
     if (!HouseIns)
         return;
+    // The window goes dark as the night comes in over the room.
+    nightSky_->SetAlpha(Main::S->NightShade());
     for (const Handle<Flipbook>& arm : Write)
         arm->playing = AuthorIs(RoleType::Working) && Main::TimeFlow;
     const float step = AuthorIs(RoleType::Sleep) ? frameTime : -frameTime;
@@ -55,6 +57,9 @@ void HouseManage::CreatHouse() {
     Shengji();
     HouseIns = &Instantiate("House/House", *HouseLive);
     HouseIns->Get<Image>()->SetPicture(PictureAt(HouseTemplates, HouseLevel / 2));
+    nightSky_ = HouseIns->Find<Image>("NightSky");
+    nightSky_->SetPicture(PictureAt(NightSkies, HouseLevel / 2));
+    nightSky_->SetAlpha(Main::S->NightShade());
     HouseIns->SetLocalPosition(housePosition);
     HouseIns->SetScale(houseScale);
     HouseIns->MoveToBack();

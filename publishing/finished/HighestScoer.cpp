@@ -10,6 +10,23 @@
 #include "publishing/finished/FinshBook.h"
 
 namespace ink {
+namespace {
+
+/// Moves up the bottom edge of a node that is placed from the top left of its parent.
+void RaiseBottom(Node& node, float by) { node.SetOffsets(node.OffsetMin() + Vec2{0, by}, node.OffsetMax()); }
+
+/// The window is drawn for a full table. A shorter one gives back the room below its last line, and an empty one
+/// keeps enough for the words that say so.
+void FitToTheTable(const Node& window, const Label& table) {
+    constexpr float leastHeight = 80;
+    const float spare = std::max(0.0F, table.GetNode().Size().y - std::max(table.PreferredHeight(), leastHeight));
+    for (const char* part : {"Highlist/Text", "Highlist/Board", "Highlist/NoScores"})
+        RaiseBottom(*window.Find(part), spare);
+    Node& sheet = *window.Find("Highlist");
+    sheet.SetSize(sheet.Size() - Vec2{0, spare});
+}
+
+} // namespace
 
 void HighestScoer::Describe(TypeBuilder<HighestScoer>& type) {
     type.TemplatePath("List", &HighestScoer::List).Operation("Creat", &HighestScoer::Creat);
@@ -23,8 +40,10 @@ void HighestScoer::Creat() {
     for (const HigestScoer& entry : higelist)
         lines += entry.Name + ':' + ScoreText(entry.Scoer) + "分\n";
     const Node& window = UIUtil::InstantiateStretched(List, *GetNode().Parent());
-    window.Find<Label>("Highlist/Text")->SetText(lines);
+    const Handle<Label> table = window.Find<Label>("Highlist/Text");
+    table->SetText(lines);
     window.Find("NoScores")->SetActive(higelist.empty());
+    FitToTheTable(window, *table);
 }
 
 bool HighestScoer::GetList() {

@@ -7,6 +7,7 @@
 #include "platform/device/Log.h"
 #include "platform/scene/ComponentCatalog.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "publishing/letters/Contracts.h"
 #include "publishing/letters/Hetong.h"
@@ -75,7 +76,11 @@ void LetterManerge::DiscardLetters() {
     ShowCount();
 }
 
-void LetterManerge::ShowCount() { LetterNum->SetText(std::to_string(Letter_num())); }
+void LetterManerge::ShowCount() {
+    LetterNum->SetText(std::to_string(Letter_num()));
+    // The icon stays in sight until time flows again; an empty mailbox has no count to show on it.
+    LetterNum->GetNode().Parent()->SetActive(Letter_num() > 0);
+}
 
 void LetterManerge::OpenLetterList() {
     Main::TimeFlow = false;
@@ -92,6 +97,8 @@ void LetterManerge::MakeList() {
         row.Find<Label>("lettletitle")->SetText(LetterList[i].Letterbox);
     }
     window_->Find("noLetters")->SetActive(LetterList.empty());
+    window_->Find("pickLetter")->SetActive(!LetterList.empty());
+    window_->Find<Button>("btn_openLetter")->SetEnabled(!LetterList.empty());
 }
 
 void LetterManerge::CloseLetterList() {

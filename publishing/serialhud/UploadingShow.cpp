@@ -236,9 +236,11 @@ void UploadingShow::Kanimi() {
 
 void UploadingShow::InitCelveShow() {
     const int chaptersLeft = RoleDataModel::Instance().GetBookData().remaincelvechapter();
-    // A book's first strategy ends with one of its five chapters unused.
-    trans_celve->SetActive(chaptersLeft > 0 && !TheUpdatingBook::S->Follows(Strategy::None));
-    txt_curCelve->SetText(RoleManager::Instance().GetCelveName(TheUpdatingBook::S->Type));
+    const std::string name = RoleManager::Instance().GetCelveName(TheUpdatingBook::S->Type);
+    // A book's first strategy ends with one of its five chapters unused, and the badge keeps showing it. A slot saved
+    // in that gap no longer knows the strategy's name, and a badge without one says nothing.
+    trans_celve->SetActive(chaptersLeft > 0 && !name.empty());
+    txt_curCelve->SetText(name);
     txt_celveChapter->SetText(std::to_string(chaptersLeft));
 }
 

@@ -91,12 +91,14 @@ void SingleBookIntroView::ShowCurrent(const Item& book) {
 
     ShowPublication(book.Name, If(book.Sign3 == Signed, book.Shourus[Item::CopiesSold]));
     ShowTelevision(book.Name, If<std::string>(book.Sign4 == Signed, "有收入"));
+    // The card of a book in progress knows a film only while it is in the cinemas. Its box office, also after the
+    // screening, is on the badge of the serial.
     const double screening = book.Xiaoshou[Item::Screening];
     if (book.Sign5 == Released && screening != Item::none)
         ShowDeal(*txt_MovieDes, "<" + book.Name + ">电影正在上映：", *txt_MovieTime,
                  fmt::format("距离下映还有{}天", std::max(0, RoundToInt(screening * screeningDays))));
     else
-        ShowPastFilm(book.Name, If(book.Sign5 == Released, book.Shourus[Item::BoxOffice]));
+        ShowDeal(*txt_MovieDes, "未拍电影", *txt_MovieTime, "");
 }
 
 void SingleBookIntroView::ShowFinished(const RoleData::FinishBookData& book) {

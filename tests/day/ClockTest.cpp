@@ -35,6 +35,24 @@ TEST(ClockRules, TheBillIsRentAndPet) {
         EXPECT_EQ(ClockRules::MonthlyBill(pet, house), bill) << pet << ", " << house;
 }
 
+class ClockAtStart : public GameTest {};
+
+TEST_F(ClockAtStart, NoHourIsShownUntilTheClockFirstMovesIt) {
+    StartToTitle();
+    const auto hourText = [] { return FindInScene("TimeShow")->Get<Label>()->Text(); };
+    EXPECT_EQ(hourText(), "") << "under the title screen";
+    Tap("trans_startGame");
+    Tap("Penname/InputField");
+    Player().Type("追风的猫");
+    Tap("btn_create");
+    ASSERT_EQ(Main::S->time(), 20);
+    EXPECT_EQ(hourText(), "") << "with the new author";
+    EXPECT_FALSE(IsShown("HourMark"));
+    PlayUntil([] { return Main::S->time() == 21; });
+    EXPECT_EQ(hourText(), "21");
+    EXPECT_TRUE(IsShown("HourMark"));
+}
+
 class ClockTest : public GameTest {
 protected:
     void SetUp() override { StartNewGame(); }

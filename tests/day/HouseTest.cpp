@@ -351,7 +351,29 @@ TEST_F(HouseTest, EveryHouseHoldsItsFurnitureInsideTheRoom) {
         EXPECT_THAT((std::array{shown.x, shown.y, shown.width}), ElementsAre(room.x, room.y, room.width));
         EXPECT_EQ(static_cast<bool>(Slot("Tv")), house.TVlevel >= 4);
         CheckScreen(fmt::format("room-{}", house.HouseLevel));
+        JumpTo(1, 2, 20);
+        JumpTo(1, 3, 2);
+        Frames(1);
+        CheckScreen(fmt::format("room-{}-night", house.HouseLevel));
+        JumpTo(1, 2, 11);
     }
+}
+
+TEST_F(HouseTest, TheWindowShowsTheNightAsItComesIn) {
+    const auto shades = [] { return std::pair(FindInScene<Image>("night")->Alpha(), Slot("NightSky")->Alpha()); };
+    const std::pair<int, float> hours[]{{11, 0}, {18, 1.0F / 3}, {19, 2.0F / 3}, {20, 1}, {2, 1}, {7, 1.0F / 3}};
+    for (const auto& [hour, shade] : hours) {
+        JumpTo(1, 2, hour);
+        Frames(1);
+        EXPECT_EQ(shades(), std::pair(shade, shade)) << hour;
+    }
+    // A house that is built by night has a dark window at once.
+    JumpTo(1, 2, 20);
+    Frames(1);
+    House().HouseLevel = 3;
+    House().CreatHouse();
+    EXPECT_EQ(Slot("NightSky")->Alpha(), 1);
+    EXPECT_NE(PictureIn("NightSky"), "");
 }
 
 TEST_F(HouseTest, TheAuthorTypesWhileWorkingAndFadesIntoBedInASecond) {

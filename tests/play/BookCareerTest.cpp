@@ -1,4 +1,5 @@
 #include "RoleInfo.pb.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "publishing/events/E_Sale.h"
@@ -117,6 +118,8 @@ TEST_F(BookCareerTest, FiveLettersSurviveALoadAndAreSigned) {
     Tap("btn_closeContract");
     Player().Tap(Player().Find("LetterScroll/grid")->Child(1));
     CheckScreen("letters");
+    EXPECT_TRUE(IsShown("pickLetter"));
+    EXPECT_TRUE(FindInScene<Button>("btn_openLetter")->IsEnabled());
     EXPECT_FALSE(Main::TimeFlow);
     Tap("btn_closeLetters");
 
@@ -135,8 +138,11 @@ TEST_F(BookCareerTest, FiveLettersSurviveALoadAndAreSigned) {
     EXPECT_EQ(TextOf("Sales") + TextOf("Piaof"), "等待发售10天后上映");
     EXPECT_THAT(Mailbox().Lelist, IsEmpty());
 
+    EXPECT_FALSE(IsShown("LetterNum")) << "no count on the icon of an empty mailbox";
     Tap("LetterPlace/Letter");
     CheckScreen("letters-empty");
+    EXPECT_FALSE(IsShown("pickLetter"));
+    EXPECT_FALSE(FindInScene<Button>("btn_openLetter")->IsEnabled());
     Tap("btn_closeLetters");
     Frames(60);
     EXPECT_TRUE(Main::TimeFlow);

@@ -22,8 +22,12 @@
 namespace ink {
 namespace {
 
+using testing::AnyOf;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsSupersetOf;
+using testing::Not;
 
 class WorksTest : public CareerTest {
 protected:
@@ -189,7 +193,10 @@ TEST_F(WorksTest, EveryBookHasItsCardNewestFirst) {
     Server().isDown = true;
     Tap("btn_book");
     ASSERT_EQ(Player().Find("trans_bookGrid")->ChildCount(), 3);
-    EXPECT_THAT(TextsOf("trans_bookGrid", 0), IsSupersetOf({"<新书>电影已下映：", "书榜：未入榜"}));
+    // A screening that has ended is told only by the serial's badge: the card has no words for it.
+    EXPECT_THAT(TextsOf("trans_bookGrid", 0), IsSupersetOf({"未拍电影", "书榜：未入榜"}));
+    EXPECT_THAT(TextsOf("trans_bookGrid", 0), Not(Contains(AnyOf(HasSubstr("下映："), HasSubstr("票房")))));
+    CheckScreen("works-books-film-ended");
     EXPECT_THAT(TextsOf("trans_bookGrid", 2),
                 ElementsAre("《少作》", "武侠·古代", "穿越网", "章节·已完结", "获奖次数：0次", "14",
                             "小说订阅累计收益：0", "连载累计订阅收益:--", "完本订阅累计收益：--", "未出版", "未拍电视",

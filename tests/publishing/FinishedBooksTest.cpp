@@ -132,14 +132,19 @@ TEST_F(FinishedBooksTest, HighScoresAreListedBestFirst) {
     EXPECT_TRUE(Sees("没有最高分"));
     Frames(120);
 
+    const auto sheetHeight = [] { return FindInScene("Highlist")->Size().y; };
     Stored().SetText("ScoreL", "");
     OpenScores("HighScores");
     EXPECT_TRUE(IsShown("NoScores"));
+    CheckScreen("high-scores-empty");
+    const float emptyHeight = sheetHeight();
     Tap("btn_closeScores");
 
     Stored().SetText("ScoreL", "甲!7@乙!25000@丙!7@");
     OpenScores("HighScores");
     EXPECT_EQ(TextOf("Highlist/Text"), "乙:2.5万分\n甲:7分\n丙:7分\n");
+    CheckScreen("high-scores-three");
+    const float threeHeight = sheetHeight();
     Tap("btn_closeScores");
     OpenScores("HighScoresPanel");
     EXPECT_EQ(TextOf("Highlist/Text"), "乙:25000分\n甲:7分\n丙:7分\n");
@@ -149,6 +154,9 @@ TEST_F(FinishedBooksTest, HighScoresAreListedBestFirst) {
         FinshBook::SaveScoer({"很长的笔名呀" + std::to_string(i), 2000000000 >> 2 * i});
     OpenScores("HighScores");
     CheckScreen("high-scores");
+    // A short table gets a window that fits it.
+    EXPECT_LT(emptyHeight, threeHeight);
+    EXPECT_LT(threeHeight, sheetHeight());
 }
 
 } // namespace

@@ -438,7 +438,8 @@ TEST_F(Serial, AStrategyIsASecretUntilItsFirstUse) {
 
     TheBook().Chapter = 4;
     CompleteChapter();
-    EXPECT_FALSE(IsShown("btn_celve"));
+    EXPECT_EQ(TheUpdatingBook::S->Type, -1);
+    EXPECT_EQ(TextOf("txt_curCelve"), "虎躯一震");
     Tap("btn_update");
     Run("tap btn_comedy\n tap btn_passion");
     EXPECT_THAT(TextOf("effect"), HasSubstr("体力"));
@@ -449,6 +450,50 @@ TEST_F(Serial, AStrategyIsASecretUntilItsFirstUse) {
     Tap("btn_closeDiscovered");
     Tap("btn_adopt");
     EXPECT_THAT(ReadNotices(), Contains("后面五章将采用“虎躯一震”的主题。"));
+}
+
+TEST_F(Serial, TheStrategyBadgeShowsTheLastStrategyUntilTheNextIsChosen) {
+    const Celus quiet = ReadStrategies().at(static_cast<std::size_t>(Strategy::Nothing));
+    const auto badge = [this] {
+        return IsShown("btn_celve") ? TextOf("txt_curCelve") + " " + TextOf("txt_celveChapter") : std::string("-");
+    };
+    const struct {
+        int chosenBefore;
+        std::vector<std::string> afterEachChapter;
+    } strategies[]{
+        {1, {"隐忍 4", "隐忍 3", "隐忍 2", "隐忍 1"}},
+        {5, {"隐忍 4", "隐忍 3", "隐忍 2", "隐忍 1", "-"}},
+    };
+    for (const auto& [chosenBefore, afterEachChapter] : strategies) {
+        SCOPED_TRACE(chosenBefore);
+        TheBook().Chapter = chosenBefore;
+        TheUpdatingBook::S->Type = -1;
+        TheUpdatingBook::S->Celue();
+        ChooseStrategy(quiet.T1, quiet.T2);
+        Tap("btn_closeInvestment");
+        std::vector<std::string> shown;
+        while (TheUpdatingBook::S->Type != -1 && shown.size() < afterEachChapter.size()) {
+            CompleteChapter();
+            shown.push_back(badge());
+        }
+        EXPECT_EQ(TheUpdatingBook::S->Type, -1);
+        EXPECT_EQ(shown, afterEachChapter);
+    }
+
+    // Once the first strategy of a book has ended, its tip still tells what it did.
+    TheBook().Chapter = 1;
+    TheUpdatingBook::S->Celue();
+    ChooseStrategy(quiet.T1, quiet.T2);
+    Tap("btn_closeInvestment");
+    for (int chapter = 1; chapter <= 4; ++chapter)
+        CompleteChapter();
+    Tap("btn_celve");
+    EXPECT_TRUE(Sees(quiet.Des + "\n该策略的持续时间还剩1章"));
+    Player().TapAt({270, 500});
+
+    // A slot saved in that gap has lost the name, and shows no empty badge.
+    UploadingShow::S->Init();
+    EXPECT_FALSE(IsShown("btn_celve"));
 }
 
 TEST_F(Serial, EveryStrategyCanBeMadeFromTheKeywords) {

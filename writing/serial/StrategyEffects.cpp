@@ -78,9 +78,10 @@ void TheUpdatingBook::ChargeType() {
     if (RandomFloat(0, 1) >= 0.5F)
         Act(static_cast<Strategy>(Type), book);
     RoleManager::Instance().DecreaseCelveChapter();
+    // The badge is drawn before the strategy ends, so that it still names the one just used until the next is chosen.
+    UploadingShow::S->InitCelveShow();
     if (book.Chapter % SerialRules::chaptersPerStrategy == 0)
         Type = static_cast<int>(Strategy::None);
-    UploadingShow::S->InitCelveShow();
 }
 
 } // namespace ink
