@@ -58,6 +58,7 @@ SlotFiles SlotStore::Read() const {
 }
 
 void SlotStore::Replace(const SlotFiles& contents) const {
+    TheDevice().folderLock.Confirm();
     Settle();
     try {
         WriteIncoming(WithSetAsideSummaries(contents));
@@ -75,6 +76,7 @@ void SlotStore::Replace(const SlotFiles& contents) const {
 void SlotStore::Remove(const char* fileName) const { files_.Remove(folder_ / fileName); }
 
 void SlotStore::Delete() const {
+    TheDevice().folderLock.Confirm();
     Settle();
     for (const char* name : stateFileNames)
         Remove(name);

@@ -1,9 +1,12 @@
+#include <cerrno>
 #include <chrono>
 #include <thread>
 
 #include "day/author/Role.h"
+#include "day/clock/Main.h"
 #include "platform/device/FolderLock.h"
 #include "save/slots/ArchiveMgr.h"
+#include "tests/support/OrdinaryRights.h"
 #include "tests/support/Process.h"
 #include "tests/support/SaveTest.h"
 
@@ -13,6 +16,11 @@ namespace {
 using testing::AllOf;
 using testing::HasSubstr;
 using testing::Not;
+
+using Perms = std::filesystem::perms;
+
+constexpr Perms readOnly = Perms::owner_read | Perms::owner_exec | Perms::group_read | Perms::group_exec;
+constexpr Perms writable = readOnly | Perms::owner_write;
 
 /// Every folder and file below the folder, by relative path; a folder's bytes are "/".
 std::map<std::string, std::string> Everything(const Path& folder) {
@@ -125,6 +133,82 @@ TEST_F(DataFolder, AGameThatWasKilledHoldsTheFolderNoLonger) {
     EXPECT_TRUE(DiskFiles().Exists(options.dataFolder / FolderLock::fileName));
     StartNewGame();
     EXPECT_TRUE(ArchiveMgr::Instance->SaveArchive(1));
+}
+
+TEST_F(DataFolder, ASaveNeverJoinsAGameThatHasTakenTheFolderSince) {
+    Put(SlotFolder(2), SerialSlot());
+    StartToTitle();
+    EnterSlot(2);
+    // As when the whole folder is removed while the game runs, and another game then starts on it.
+    DiskFiles().Remove(options.dataFolder / FolderLock::fileName);
+    std::unique_ptr<Process> other = Holder();
+    EXPECT_FALSE(ArchiveMgr::Instance->SaveArchive(2));
+    EXPECT_TRUE(Sees("存档失败，另一个游戏正在使用存档"));
+    ExpectError("another game has taken");
+    EXPECT_EQ(FilesIn(SlotFolder(2)), SerialSlot());
+
+    other->CloseInput();
+    EXPECT_EQ(other->ExitCode(120), 0);
+    EXPECT_TRUE(ArchiveMgr::Instance->SaveArchive(2));
+    StartToTitle();
+    EnterSlot(2);
+    EXPECT_EQ(Role::Name, "墨客");
+}
+
+/// The disk, but every write fails with the same reason.
+class RefusingDisk : public DiskFiles {
+public:
+    explicit RefusingDisk(int error) : error_(error) {}
+
+    void Write(const Path& file, std::string_view /*bytes*/) override {
+        throw FileError("cannot write " + file.string(), {error_, std::generic_category()});
+    }
+
+private:
+    int error_;
+};
+
+TEST_F(DataFolder, AFailedSaveSaysWhy) {
+    const std::string noSpace = "存档失败，请检查存储空间";
+    const std::string noRight = "存档失败，请检查存档文件夹的权限";
+    const std::vector<std::pair<int, std::string>> cases{{ENOSPC, noSpace}, {EDQUOT, noSpace}, {EACCES, noRight},
+                                                         {EPERM, noRight},  {EROFS, noRight},  {EIO, noSpace}};
+    Put(SlotFolder(2), SerialSlot());
+    for (const auto& [error, text] : cases) {
+        SCOPED_TRACE(error);
+        StartToTitle();
+        EnterSlot(2);
+        std::unique_ptr<Files> disk = std::exchange(TheDevice().files, std::make_unique<RefusingDisk>(error));
+        EXPECT_FALSE(ArchiveMgr::Instance->SaveArchive(2));
+        EXPECT_TRUE(Sees(text));
+        if (error == EACCES)
+            CheckScreen("save-refused");
+        ExpectError("cannot write");
+        TheDevice().files = std::move(disk);
+        EXPECT_EQ(FilesIn(SlotFolder(2)), SerialSlot());
+    }
+}
+
+TEST_F(DataFolder, AFolderThatMayNotBeWrittenKeepsItsSlotsAndSaysSo) {
+    Put(SlotFolder(2), SerialSlot());
+    StartToTitle();
+    EnterSlot(2);
+    Main::SetMoney(777);
+    const OrdinaryRights rights;
+    if (!rights.Hold())
+        GTEST_SKIP() << "root's power to override permissions cannot be set aside here";
+    std::filesystem::permissions(options.dataFolder, readOnly);
+    const bool saved = ArchiveMgr::Instance->SaveArchive(2);
+    std::filesystem::permissions(options.dataFolder, writable);
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(Sees("存档失败，请检查存档文件夹的权限"));
+    ExpectError("Permission denied");
+    EXPECT_EQ(FilesIn(SlotFolder(2)), SerialSlot());
+
+    EXPECT_TRUE(ArchiveMgr::Instance->SaveArchive(2));
+    StartToTitle();
+    EnterSlot(2);
+    EXPECT_EQ(Main::Money(), 777);
 }
 
 } // namespace
