@@ -211,5 +211,37 @@ TEST_F(DataFolder, AFolderThatMayNotBeWrittenKeepsItsSlotsAndSaysSo) {
     EXPECT_EQ(Main::Money(), 777);
 }
 
+TEST_F(DataFolder, ALeftoverThatCannotBeRemovedStandsInTheWayOfNoSave) {
+    const OrdinaryRights rights;
+    if (!rights.Hold())
+        GTEST_SKIP() << "root's power to override permissions cannot be set aside here";
+    for (const char* kind : {".old", ".new"}) {
+        SCOPED_TRACE(kind);
+        Quit();
+        DiskFiles().Remove(options.dataFolder);
+        Put(SlotFolder(2), SerialSlot());
+        const Path leftover = SlotFolder(2).string() + kind;
+        Put(leftover, DraftSlot());
+        std::filesystem::permissions(leftover, readOnly);
+
+        StartToTitle();
+        EXPECT_EQ(FilesIn(SlotFolder(2)), SerialSlot());
+        EnterSlot(2);
+        for (const int money : {777, 888}) {
+            Main::SetMoney(money);
+            EXPECT_TRUE(ArchiveMgr::Instance->SaveArchive(2)) << money;
+        }
+        for (const auto& [file, bytes] : Everything(options.dataFolder))
+            if (file.find("discarded") != std::string::npos && bytes == "/")
+                std::filesystem::permissions(options.dataFolder / file, writable);
+
+        StartToTitle();
+        for (const auto& [file, bytes] : Everything(options.dataFolder))
+            EXPECT_THAT(file, AllOf(Not(HasSubstr("discarded")), Not(HasSubstr(".old")), Not(HasSubstr(".new"))));
+        EnterSlot(2);
+        EXPECT_EQ(Main::Money(), 888);
+    }
+}
+
 } // namespace
 } // namespace ink
