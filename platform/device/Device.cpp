@@ -11,9 +11,17 @@ Path Normalised(const Path& folder) {
     return path.has_filename() ? path : path.parent_path();
 }
 
+/// Nothing is written into a folder that another game is using.
+FolderLock Take(const Path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error)
+        throw FatalError(fmt::format("the data folder {} cannot be created ({})", folder.string(), error.message()));
+    return FolderLock(folder);
+}
+
 void RequireWritable(Files& files, const Path& folder) {
     try {
-        files.CreateFolders(folder);
         files.Write(folder / ".probe", "probe");
         files.Remove(folder / ".probe");
     } catch (const FileError& failure) {
@@ -24,10 +32,11 @@ void RequireWritable(Files& files, const Path& folder) {
 } // namespace
 
 Device::Device(const Path& folder)
-    : dataFolder(Normalised(folder)), files(std::make_unique<DiskFiles>()), speaker(std::make_unique<Speaker>()),
-      videos(std::make_unique<LocalVideos>()), crashReporter(std::make_unique<CrashReporter>()),
-      activity(std::make_unique<LocalActivity>()), urls(std::make_unique<UrlOpener>()),
-      random(std::make_unique<Random>()), mainThread(std::make_shared<MainThreadQueue>()) {
+    : dataFolder(Normalised(folder)), folderLock(Take(dataFolder)), files(std::make_unique<DiskFiles>()),
+      speaker(std::make_unique<Speaker>()), videos(std::make_unique<LocalVideos>()),
+      crashReporter(std::make_unique<CrashReporter>()), activity(std::make_unique<LocalActivity>()),
+      urls(std::make_unique<UrlOpener>()), random(std::make_unique<Random>()),
+      mainThread(std::make_shared<MainThreadQueue>()) {
     RequireWritable(*files, dataFolder);
     preferences = std::make_unique<Preferences>(*files, dataFolder / "preferences.json");
 }

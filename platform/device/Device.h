@@ -6,6 +6,7 @@
 #include "platform/device/Clock.h"
 #include "platform/device/CrashReporter.h"
 #include "platform/device/Files.h"
+#include "platform/device/FolderLock.h"
 #include "platform/device/Http.h"
 #include "platform/device/MainThreadQueue.h"
 #include "platform/device/Preferences.h"
@@ -18,13 +19,15 @@ namespace ink {
 /// Everything outside the game. It starts as a silent device without a window; programs and tests replace the
 /// services that they need to be different.
 struct Device {
-    /// A data folder that cannot be created or written is fatal.
+    /// A data folder that cannot be created or written, or that another game is using, is fatal.
     explicit Device(const Path& folder);
 
     /// Lets the services deliver what has happened since the last frame.
     void Poll();
 
     Path dataFolder;
+    /// Held from before the first write into the folder until the device is gone.
+    FolderLock folderLock;
     std::unique_ptr<Files> files;
     std::unique_ptr<Preferences> preferences;
     std::unique_ptr<Http> http;

@@ -12,7 +12,7 @@ namespace {
 
 void Check(const std::error_code& error, const char* action, const Path& path) {
     if (error)
-        throw FileError(std::string("cannot ") + action + ' ' + path.string() + ": " + error.message());
+        throw FileError(std::string("cannot ") + action + ' ' + path.string() + ": " + error.message(), error);
 }
 
 class OpenFile {

@@ -4,16 +4,23 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace ink {
 
 using Path = std::filesystem::path;
 
-/// Its message names the file and the reason.
+/// Its message names the file and the reason, and its code, where the system gave one, says what went wrong.
 class FileError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit FileError(const std::string& message, std::error_code code = {})
+        : std::runtime_error(message), code_(code) {}
+
+    std::error_code Code() const { return code_; }
+
+private:
+    std::error_code code_;
 };
 
 /// The file system. Every operation that fails throws a FileError.

@@ -5,6 +5,7 @@
 #include "framework/events/EventCenter.h"
 #include "framework/events/EventMgr.h"
 #include "platform/device/Device.h"
+#include "platform/device/FolderLock.h"
 #include "platform/scene/Guarded.h"
 #include "progress/hub/CloseCreat.h"
 #include "publishing/finished/FinshBook.h"
@@ -54,6 +55,18 @@ std::optional<ArchiveMsg> ListSlot(int slot) {
     return std::nullopt;
 }
 
+/// Tells the player what to mend. A disk that fails for any other reason is most likely full or worn.
+const char* SaveFailureText(const std::exception& failure) {
+    if (dynamic_cast<const FolderInUse*>(&failure) != nullptr)
+        return "存档失败，另一个游戏正在使用存档";
+    const auto* fileError = dynamic_cast<const FileError*>(&failure);
+    const std::error_code code = fileError != nullptr ? fileError->Code() : std::error_code();
+    if (code == std::errc::permission_denied || code == std::errc::operation_not_permitted ||
+        code == std::errc::read_only_file_system)
+        return "存档失败，请检查存档文件夹的权限";
+    return "存档失败，请检查存储空间";
+}
+
 ArchiveMsg WriteSlot(int slot) {
     const SaveList game = SavesManage::MakeSaves();
     ArchiveMsg summary = ArchiveMsg::Now(slot, game.rolesaves.Name, game.rolesaves.Money);
@@ -87,7 +100,7 @@ bool ArchiveMgr::SaveArchive(int archiveNum) {
         allArchiveMsgs.at(static_cast<std::size_t>(archiveNum)) = WriteSlot(archiveNum);
     } catch (const std::exception& failure) {
         Log::Error("slot {} was not saved: {}", archiveNum, failure.what());
-        Tongzhi::S->CreateSlowMoveTongzhi("存档失败，请检查存储空间");
+        Tongzhi::S->CreateSlowMoveTongzhi(SaveFailureText(failure));
         return false;
     }
     Guarded(FinshBook::SaveRunningScore);

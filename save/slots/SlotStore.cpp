@@ -32,9 +32,10 @@ SlotStore::SlotStore(int slot)
 void SlotStore::Settle() const {
     if (PutInPlace() == OldFolder::Outdated) {
         files_.Flush(folder_.parent_path());
-        files_.Remove(outgoing_);
+        Discard(outgoing_);
     }
-    files_.Remove(incoming_);
+    Discard(incoming_);
+    IfPossible([this] { RemoveDiscarded(); });
 }
 
 SlotFiles SlotStore::Read() const {
@@ -58,6 +59,7 @@ SlotFiles SlotStore::Read() const {
 }
 
 void SlotStore::Replace(const SlotFiles& contents) const {
+    TheDevice().folderLock.Confirm();
     Settle();
     try {
         WriteIncoming(WithSetAsideSummaries(contents));
@@ -69,12 +71,13 @@ void SlotStore::Replace(const SlotFiles& contents) const {
     }
     // The old files go only once the renames are sure to survive a power cut.
     files_.Flush(folder_.parent_path());
-    IfPossible([this] { files_.Remove(outgoing_); });
+    IfPossible([this] { Discard(outgoing_); });
 }
 
 void SlotStore::Remove(const char* fileName) const { files_.Remove(folder_ / fileName); }
 
 void SlotStore::Delete() const {
+    TheDevice().folderLock.Confirm();
     Settle();
     for (const char* name : stateFileNames)
         Remove(name);
@@ -99,6 +102,34 @@ SlotFiles SlotStore::WithSetAsideSummaries(SlotFiles contents) const {
             // One that is no regular file holds no bytes to keep.
             IfPossible([&] { contents[name] = files_.Read(file); });
     return contents;
+}
+
+void SlotStore::Discard(const Path& leftover) const {
+    try {
+        files_.Remove(leftover);
+        return;
+    } catch (const FileError& failure) {
+        Log::Warning("{}", failure.what());
+    }
+    if (!files_.Exists(leftover))
+        return;
+    // Partly removed, perhaps, but no longer needed: under a name of its own it stands in no save's way.
+    Path aside;
+    for (int number = 1; aside.empty() || files_.Exists(aside); ++number)
+        aside = DiscardedName(number);
+    files_.Rename(leftover, aside);
+    files_.Flush(aside.parent_path());
+}
+
+void SlotStore::RemoveDiscarded() const {
+    const std::string prefix = DiscardedName(0).filename().string();
+    for (const Path& entry : files_.List(folder_.parent_path()))
+        if (entry.filename().string().starts_with(prefix))
+            IfPossible([&] { files_.Remove(entry); });
+}
+
+Path SlotStore::DiscardedName(int number) const {
+    return folder_.string() + ".discarded" + (number > 0 ? std::to_string(number) : "");
 }
 
 void SlotStore::WriteIncoming(const SlotFiles& contents) const {

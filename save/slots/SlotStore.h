@@ -13,7 +13,8 @@ class SlotStore {
 public:
     explicit SlotStore(int slot);
 
-    /// Finishes or undoes a replacement that was interrupted, and creates the folder if it is missing.
+    /// Finishes or undoes a replacement that was interrupted, and creates the folder if it is missing. A leftover that
+    /// cannot be removed is set aside, so that it stands in the way of no later save.
     void Settle() const;
 
     /// Those of the slot's files that exist, but a summary that cannot be read.
@@ -32,6 +33,12 @@ private:
     /// Makes the slot's folder the one that counts, and says whether the one that it replaced still lies beside it.
     OldFolder PutInPlace() const;
     SlotFiles WithSetAsideSummaries(SlotFiles contents) const;
+    /// Removes a copy that is no longer needed, or, when it cannot be removed, moves it out of the way.
+    void Discard(const Path& leftover) const;
+    /// What Discard has moved aside, as far as the disk now allows.
+    void RemoveDiscarded() const;
+    /// With 0, the start that all such names share.
+    Path DiscardedName(int number) const;
     void WriteIncoming(const SlotFiles& contents) const;
 
     Files& files_;

@@ -1,0 +1,247 @@
+#include <cerrno>
+#include <chrono>
+#include <thread>
+
+#include "day/author/Role.h"
+#include "day/clock/Main.h"
+#include "platform/device/FolderLock.h"
+#include "save/slots/ArchiveMgr.h"
+#include "tests/support/OrdinaryRights.h"
+#include "tests/support/Process.h"
+#include "tests/support/SaveTest.h"
+
+namespace ink {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+
+using Perms = std::filesystem::perms;
+
+constexpr Perms readOnly = Perms::owner_read | Perms::owner_exec | Perms::group_read | Perms::group_exec;
+constexpr Perms writable = readOnly | Perms::owner_write;
+
+/// Every folder and file below the folder, by relative path; a folder's bytes are "/".
+std::map<std::string, std::string> Everything(const Path& folder) {
+    std::map<std::string, std::string> found;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        found[entry.path().lexically_relative(folder)] = entry.is_directory() ? "/" : DiskFiles().Read(entry.path());
+    return found;
+}
+
+/// A pen name, and how a slot's summary writes it.
+struct PenName {
+    std::string text;
+    std::string escaped;
+};
+
+class DataFolder : public SaveTest {
+protected:
+    std::unique_ptr<Process> Drive(const std::string& log) const {
+        return std::make_unique<Process>(
+            "inkyears-drive", std::vector<std::string>{"--data-dir", options.dataFolder.string()}, Scratch() / log);
+    }
+
+    /// Starts the driver on the data folder and waits until it plays.
+    std::unique_ptr<Process> Holder() const {
+        std::unique_ptr<Process> holder = Drive("holder.log");
+        holder->Send("state\n");
+        EXPECT_THAT(holder->ReadLine(), HasSubstr(R"("ok":true)"));
+        return holder;
+    }
+
+    void ExpectRefusal(Process& game) {
+        EXPECT_EQ(game.ExitCode(120), 1);
+        EXPECT_THAT(game.ErrorOutput(),
+                    AllOf(HasSubstr("another game is using the data folder"), HasSubstr(options.dataFolder.string())));
+    }
+};
+
+TEST_F(DataFolder, ASecondGameRefusesTheFolderAndWritesNothingIntoIt) {
+    Put(SlotFolder(2), SerialSlot());
+    StartToTitle();
+    const auto before = Everything(options.dataFolder);
+    for (const char* program : {"inkyears", "inkyears-drive"}) {
+        SCOPED_TRACE(program);
+        Process second(program, {"--data-dir", options.dataFolder.string(), "--frames", "5"}, Scratch() / "log");
+        second.CloseInput();
+        ExpectRefusal(second);
+    }
+    EXPECT_EQ(Everything(options.dataFolder), before);
+
+    EnterSlot(2);
+    EXPECT_TRUE(ArchiveMgr::Instance->SaveArchive(2));
+}
+
+/// For the driver: creates an author by the pen name, reads the welcome, saves into slot 1 and tells the state.
+constexpr const char* creatingAndSaving =
+    "frames 10\ntap trans_startGame\ntap Penname/InputField\ntype {}\ntap btn_create\nframes 30\n"
+    "tap Sheet/next\nframes 30\ntap Sheet/next\nframes 30\ntap Sheet/next\nframes 30\ntap Sheet/next\nframes 30\n"
+    "back\nframes 30\ntap Slot1\nframes 10\ntap LoadBtn\nframes 5\nstate\n";
+constexpr int commandCount = 21;
+
+TEST_F(DataFolder, OfTwoGamesStartedAtOnceOnOneFolderOnePlaysAndTheOtherRefuses) {
+    const std::array<PenName, 2> names{PenName{"甲先生", R"(\u7532\u5148\u751f)"},
+                                       PenName{"乙女士", R"(\u4e59\u5973\u58eb)"}};
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        Quit();
+        DiskFiles().Remove(options.dataFolder);
+        std::array<std::unique_ptr<Process>, 2> games{Drive("first.log"), Drive("second.log")};
+        for (std::size_t i = 0; i < games.size(); ++i)
+            games.at(i)->Send(fmt::format(creatingAndSaving, names.at(i).text));
+
+        // The one that refuses ends by itself, and the other waits for more commands.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+        std::optional<std::size_t> refused;
+        while (!refused && std::chrono::steady_clock::now() < deadline) {
+            for (std::size_t i = 0; i < games.size(); ++i)
+                if (games.at(i)->ExitCode())
+                    refused = i;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        ASSERT_TRUE(refused) << "both games play";
+        ExpectRefusal(*games.at(*refused));
+        const std::size_t played = 1 - *refused;
+        Process& winner = *games.at(played);
+        for (int answer = 1; answer < commandCount; ++answer)
+            EXPECT_EQ(winner.ReadLine(), "{\"ok\":true}\n") << answer;
+        EXPECT_THAT(winner.ReadLine(), HasSubstr(R"("errors":0)"));
+        winner.CloseInput();
+        EXPECT_EQ(winner.ExitCode(120), 0) << winner.ErrorOutput();
+
+        const SlotFiles slot = FilesIn(SlotFolder(1));
+        EXPECT_THAT(slot.at(SlotFile::summary), HasSubstr(names.at(played).escaped));
+        EXPECT_THAT(slot.at(SlotFile::person), HasSubstr(names.at(played).text));
+        for (const auto& [file, bytes] : Everything(options.dataFolder))
+            EXPECT_THAT(bytes,
+                        AllOf(Not(HasSubstr(names.at(*refused).text)), Not(HasSubstr(names.at(*refused).escaped))))
+                << file;
+        StartToTitle();
+        EnterSlot(1);
+        EXPECT_EQ(Role::Name, names.at(played).text);
+    }
+}
+
+TEST_F(DataFolder, AGameThatWasKilledHoldsTheFolderNoLonger) {
+    DiskFiles().CreateFolders(options.dataFolder);
+    const std::unique_ptr<Process> holder = Holder();
+    EXPECT_THAT([this] { Launch(); }, testing::ThrowsMessage<FatalError>(HasSubstr(options.dataFolder.string())));
+    holder->Kill();
+
+    EXPECT_TRUE(DiskFiles().Exists(options.dataFolder / FolderLock::fileName));
+    StartNewGame();
+    EXPECT_TRUE(ArchiveMgr::Instance->SaveArchive(1));
+}
+
+TEST_F(DataFolder, ASaveNeverJoinsAGameThatHasTakenTheFolderSince) {
+    Put(SlotFolder(2), SerialSlot());
+    StartToTitle();
+    EnterSlot(2);
+    // As when the whole folder is removed while the game runs, and another game then starts on it.
+    DiskFiles().Remove(options.dataFolder / FolderLock::fileName);
+    std::unique_ptr<Process> other = Holder();
+    EXPECT_FALSE(ArchiveMgr::Instance->SaveArchive(2));
+    EXPECT_TRUE(Sees("存档失败，另一个游戏正在使用存档"));
+    ExpectError("another game has taken");
+    EXPECT_EQ(FilesIn(SlotFolder(2)), SerialSlot());
+
+    other->CloseInput();
+    EXPECT_EQ(other->ExitCode(120), 0);
+    EXPECT_TRUE(ArchiveMgr::Instance->SaveArchive(2));
+    StartToTitle();
+    EnterSlot(2);
+    EXPECT_EQ(Role::Name, "墨客");
+}
+
+/// The disk, but every write fails with the same reason.
+class RefusingDisk : public DiskFiles {
+public:
+    explicit RefusingDisk(int error) : error_(error) {}
+
+    void Write(const Path& file, std::string_view /*bytes*/) override {
+        throw FileError("cannot write " + file.string(), {error_, std::generic_category()});
+    }
+
+private:
+    int error_;
+};
+
+TEST_F(DataFolder, AFailedSaveSaysWhy) {
+    const std::string noSpace = "存档失败，请检查存储空间";
+    const std::string noRight = "存档失败，请检查存档文件夹的权限";
+    const std::vector<std::pair<int, std::string>> cases{{ENOSPC, noSpace}, {EDQUOT, noSpace}, {EACCES, noRight},
+                                                         {EPERM, noRight},  {EROFS, noRight},  {EIO, noSpace}};
+    Put(SlotFolder(2), SerialSlot());
+    for (const auto& [error, text] : cases) {
+        SCOPED_TRACE(error);
+        StartToTitle();
+        EnterSlot(2);
+        std::unique_ptr<Files> disk = std::exchange(TheDevice().files, std::make_unique<RefusingDisk>(error));
+        EXPECT_FALSE(ArchiveMgr::Instance->SaveArchive(2));
+        EXPECT_TRUE(Sees(text));
+        if (error == EACCES)
+            CheckScreen("save-refused");
+        ExpectError("cannot write");
+        TheDevice().files = std::move(disk);
+        EXPECT_EQ(FilesIn(SlotFolder(2)), SerialSlot());
+    }
+}
+
+TEST_F(DataFolder, AFolderThatMayNotBeWrittenKeepsItsSlotsAndSaysSo) {
+    Put(SlotFolder(2), SerialSlot());
+    StartToTitle();
+    EnterSlot(2);
+    Main::SetMoney(777);
+    const OrdinaryRights rights;
+    if (!rights.Hold())
+        GTEST_SKIP() << "root's power to override permissions cannot be set aside here";
+    std::filesystem::permissions(options.dataFolder, readOnly);
+    const bool saved = ArchiveMgr::Instance->SaveArchive(2);
+    std::filesystem::permissions(options.dataFolder, writable);
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(Sees("存档失败，请检查存档文件夹的权限"));
+    ExpectError("Permission denied");
+    EXPECT_EQ(FilesIn(SlotFolder(2)), SerialSlot());
+
+    EXPECT_TRUE(ArchiveMgr::Instance->SaveArchive(2));
+    StartToTitle();
+    EnterSlot(2);
+    EXPECT_EQ(Main::Money(), 777);
+}
+
+TEST_F(DataFolder, ALeftoverThatCannotBeRemovedStandsInTheWayOfNoSave) {
+    const OrdinaryRights rights;
+    if (!rights.Hold())
+        GTEST_SKIP() << "root's power to override permissions cannot be set aside here";
+    for (const char* kind : {".old", ".new"}) {
+        SCOPED_TRACE(kind);
+        Quit();
+        DiskFiles().Remove(options.dataFolder);
+        Put(SlotFolder(2), SerialSlot());
+        const Path leftover = SlotFolder(2).string() + kind;
+        Put(leftover, DraftSlot());
+        std::filesystem::permissions(leftover, readOnly);
+
+        StartToTitle();
+        EXPECT_EQ(FilesIn(SlotFolder(2)), SerialSlot());
+        EnterSlot(2);
+        for (const int money : {777, 888}) {
+            Main::SetMoney(money);
+            EXPECT_TRUE(ArchiveMgr::Instance->SaveArchive(2)) << money;
+        }
+        for (const auto& [file, bytes] : Everything(options.dataFolder))
+            if (file.find("discarded") != std::string::npos && bytes == "/")
+                std::filesystem::permissions(options.dataFolder / file, writable);
+
+        StartToTitle();
+        for (const auto& [file, bytes] : Everything(options.dataFolder))
+            EXPECT_THAT(file, AllOf(Not(HasSubstr("discarded")), Not(HasSubstr(".old")), Not(HasSubstr(".new"))));
+        EnterSlot(2);
+        EXPECT_EQ(Main::Money(), 888);
+    }
+}
+
+} // namespace
+} // namespace ink

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <sys/types.h>
+
+#include "platform/device/Files.h"
+
+namespace ink {
+
+/// One of the game's programs, which lie beside the test program, running for real with no display and no sound. Its
+/// standard input stays open until the test closes it, and its standard error goes to a file.
+class Process {
+public:
+    Process(const std::string& program, const std::vector<std::string>& arguments, const Path& errorFile);
+    Process(const Process&) = delete;
+    Process& operator=(const Process&) = delete;
+    /// Kills the program if it still runs.
+    ~Process();
+
+    void Send(std::string_view lines);
+    /// The next line of its standard output; throws when none comes within a minute.
+    std::string ReadLine();
+    void CloseInput();
+
+    /// Its exit code, or nothing while it runs; waits up to `seconds` for it to end.
+    std::optional<int> ExitCode(double seconds = 0);
+    /// As with kill -9.
+    void Kill();
+    std::string ErrorOutput() const;
+
+private:
+    pid_t id_ = -1;
+    int input_ = -1;
+    int output_ = -1;
+    std::optional<int> exitCode_;
+    Path errorFile_;
+};
+
+} // namespace ink
