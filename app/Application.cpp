@@ -9,6 +9,7 @@
 #include "app/components/GameComponents.h"
 #include "day/activities/WorkingOverlay.h"
 #include "framework/common/PathConstant.h"
+#include "platform/device/LocalVideos.h"
 #include "platform/sdl/Desktop.h"
 
 namespace ink {
@@ -22,6 +23,9 @@ Device MakeDevice(const Options& options, const Settings& settings, Application:
     Device device(options.dataFolder.empty() ? UserDataFolder("inkyears") : options.dataFolder);
     device.random = std::make_unique<Random>(options.seed);
     device.http = settings.server.empty() ? std::make_unique<BuiltInServer>() : MakeNetworkHttp();
+    device.videos = std::make_unique<LocalVideos>(
+        LocalVideos::Look{"Device/VideoCard", "广告服务没有响应", "暂时没有广告", "视频无法播放"});
+    device.activity = std::make_unique<LocalActivity>("Device/GroupCard");
     if (mode == Application::Mode::Desktop) {
         device.speaker = OpenSpeaker();
         device.urls = MakeBrowserOpener();

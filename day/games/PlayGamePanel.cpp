@@ -87,12 +87,12 @@ void PlayGamePanel::RegisterBtnClick() {
 }
 
 void PlayGamePanel::OnHandle(const std::any& args) {
-    const auto& message = std::any_cast<const PlayGamePanelMessage&>(args);
+    const auto* message = Received<PlayGamePanelMessage>(args);
     // A closed panel keeps its cells and its choice, so a reward that comes late is still played.
-    if (message.type == TheMessageType::FinishWatchPlayGameAD)
+    if (message != nullptr && message->type == TheMessageType::FinishWatchPlayGameAD)
         OnPlay(adMultiplier);
-    else if (message.type == TheMessageType::PlaySingleGame)
-        OnPlaySingleGame(message.gameId);
+    else if (message != nullptr && message->type == TheMessageType::PlaySingleGame)
+        OnPlaySingleGame(message->gameId);
 }
 
 void PlayGamePanel::OnPlaySingleGame(int gameId) {

@@ -71,7 +71,7 @@ void FurnitureBuyHintPanel::OnOpenIng() {
 void FurnitureBuyHintPanel::Clear() { ShopDisplay::ClearLines(*trans_conditionGrid); }
 
 void FurnitureBuyHintPanel::OnHandle(const std::any& args) {
-    const auto* message = std::any_cast<FurnitureBuyHintPanelMessage>(&args);
+    const auto* message = Received<FurnitureBuyHintPanelMessage>(args);
     if (message != nullptr && message->type == TheMessageType::ChangeFurnitureUnlockStatus)
         OnChangeStatus(message->unlockStatus);
 }

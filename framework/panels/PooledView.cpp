@@ -7,6 +7,8 @@
 
 namespace ink {
 
+std::string PooledView::ViewName() const { return TypeName(typeid(*this)); }
+
 void PooledView::Closed() {
     RemoveBtnClick();
     OnCloseIng();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/common/Arguments.h"
 #include "framework/pool/ObjectPoolSingle.h"
 #include "platform/scene/Component.h"
 
@@ -12,12 +13,6 @@ namespace ink {
 
 /// What a panel or cell is opened with.
 using PanelArgs = std::vector<std::any>;
-
-/// An argument that is missing or of another type is taken as empty. Pass texts as std::string.
-template <class T> T ArgumentAt(const PanelArgs& args, std::size_t index) {
-    const T* value = index < args.size() ? std::any_cast<T>(&args[index]) : nullptr;
-    return value != nullptr ? *value : T{};
-}
 
 /// The life cycle that panels and list cells share: Init, OnOpenIng, and back into the pool through Closed.
 class PooledView : public Component {
@@ -37,6 +32,21 @@ public:
     void HideObj(const std::string& name = {});
 
     ObjectPoolSingle ObjectType = ObjectPoolSingle::None;
+
+protected:
+    /// A missing argument is taken as empty; one of another type too, with a logged error that names the view. Pass
+    /// texts as std::string.
+    template <class T> T ArgumentAt(const PanelArgs& args, std::size_t index) const {
+        const bool given = index < args.size() && args[index].has_value();
+        const T* value = given ? Argument<T>(args[index], [this] { return ViewName(); }) : nullptr;
+        return value != nullptr ? *value : T{};
+    }
+    /// What an event handed the view, read as ArgumentAt reads, except that an empty value is an error too.
+    template <class T> const T* Received(const std::any& message) const {
+        return Argument<T>(message, [this] { return ViewName(); });
+    }
+    /// The class's name, for messages.
+    std::string ViewName() const;
 
 private:
     std::vector<Handle<Button>> hookedButtons_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/common/CGameTime.h"
+#include "framework/pool/PooledHandle.h"
 #include "platform/device/Log.h"
 #include "platform/scene/Assets.h"
 #include "platform/scene/Scene.h"
@@ -60,9 +61,16 @@ void ObjectPoolManager::DisappearObjectToPool(ObjectPoolSingle type, Handle<Node
     }
     obj->SetActive(false);
     obj->SetParent(GetNode());
+    const Handle<PoolReturns> returns = obj->Get<PoolReturns>();
+    ++(returns ? *returns : obj->Add<PoolReturns>()).count;
     Queue& idle = ShelfOf(shelves, type)->idle;
     if (std::ranges::find(idle, obj, &Idle::obj) == idle.end())
         idle.push_back({obj, CGameTime::Instance().GetTimeStamp()});
+}
+
+std::uint32_t ReturnsToPool(const Node& node) {
+    const Handle<PoolReturns> returns = node.Get<PoolReturns>();
+    return returns ? returns->count : 0;
 }
 
 ObjectPoolManager::Shelf* ObjectPoolManager::ShelfOf(Shelves& shelves, ObjectPoolSingle kind) {

@@ -8,7 +8,7 @@
 namespace ink {
 
 bool LocalActivity::JoinQQGroup(const std::string& groupKey) {
-    Node& card = Instantiate("Device/GroupCard", Runtime::Current().GetTree().LastingRoot());
+    Node& card = Instantiate(cardTemplate_, Runtime::Current().GetTree().LastingRoot());
     card.Find<Label>("GroupKey")->SetText(groupKey);
     card.Find<Button>("CloseCard")->onClick.Add(card, [&card] { card.Destroy(); });
     return true;

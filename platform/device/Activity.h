@@ -17,7 +17,13 @@ public:
 /// Shows the group's key on a card.
 class LocalActivity : public Activity {
 public:
+    /// The card's template has a label "GroupKey" and a button "CloseCard"; the game chooses it.
+    explicit LocalActivity(std::string cardTemplate) : cardTemplate_(std::move(cardTemplate)) {}
+
     bool JoinQQGroup(const std::string& groupKey) override;
+
+private:
+    std::string cardTemplate_;
 };
 
 /// Opens web pages. This base class only records them, for runs without a window.

@@ -1,6 +1,5 @@
 #include "platform/device/Device.h"
 
-#include "platform/device/LocalVideos.h"
 #include "platform/scene/Runtime.h"
 
 namespace ink {
@@ -33,8 +32,7 @@ void RequireWritable(Files& files, const Path& folder) {
 
 Device::Device(const Path& folder)
     : dataFolder(Normalised(folder)), folderLock(Take(dataFolder)), files(std::make_unique<DiskFiles>()),
-      speaker(std::make_unique<Speaker>()), videos(std::make_unique<LocalVideos>()),
-      crashReporter(std::make_unique<CrashReporter>()), activity(std::make_unique<LocalActivity>()),
+      speaker(std::make_unique<Speaker>()), crashReporter(std::make_unique<CrashReporter>()),
       urls(std::make_unique<UrlOpener>()), random(std::make_unique<Random>()),
       mainThread(std::make_shared<MainThreadQueue>()) {
     RequireWritable(*files, dataFolder);
@@ -45,7 +43,8 @@ void Device::Poll() {
     clock.CountFrame();
     if (http)
         http->Poll();
-    Guarded([this] { videos->Poll(); });
+    if (videos)
+        Guarded([this] { videos->Poll(); });
     mainThread->RunPosted();
 }
 

@@ -32,6 +32,7 @@ struct Device {
     std::unique_ptr<Preferences> preferences;
     std::unique_ptr<Http> http;
     std::unique_ptr<Speaker> speaker;
+    /// None until the program gives it one, as with `http`: the stand-ins show the game's own cards.
     std::unique_ptr<RewardedVideos> videos;
     std::unique_ptr<CrashReporter> crashReporter;
     std::unique_ptr<Activity> activity;

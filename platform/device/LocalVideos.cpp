@@ -31,10 +31,10 @@ void LocalVideos::Load(const std::string& /*placement*/, const std::map<std::str
 
 void LocalVideos::Show(const std::string& /*placement*/) {
     if (!std::exchange(ready_, false) || conditions.playFails) {
-        Tell([](VideoListener& listener) { listener.OnPlayFailed("3", "视频无法播放"); });
+        Tell([this](VideoListener& listener) { listener.OnPlayFailed("3", look_.playFailed); });
         return;
     }
-    card_ = &Instantiate("Device/VideoCard", Runtime::Current().GetTree().LastingRoot());
+    card_ = &Instantiate(look_.cardTemplate, Runtime::Current().GetTree().LastingRoot());
     card_->Find<Button>("SkipVideo")->onClick.Add(*card_, [this] { Close(false); });
     playFramesLeft_ = videoFrames;
     Tell(&VideoListener::OnPlayStarted);
@@ -52,13 +52,14 @@ void LocalVideos::Poll() {
 void LocalVideos::FinishStart() {
     const std::shared_ptr<StartListener> listener = std::move(starting_);
     started_ = !conditions.startFails;
-    Report([&] { started_ ? listener->OnStarted() : listener->OnStartFailed("广告服务没有响应"); });
+    Report([&] { started_ ? listener->OnStarted() : listener->OnStartFailed(look_.startFailed); });
 }
 
 void LocalVideos::FinishLoad() {
     ready_ = started_ && !conditions.loadFails;
-    Tell(
-        [this](VideoListener& listener) { ready_ ? listener.OnLoaded() : listener.OnLoadFailed("2", "暂时没有广告"); });
+    Tell([this](VideoListener& listener) {
+        ready_ ? listener.OnLoaded() : listener.OnLoadFailed("2", look_.loadFailed);
+    });
 }
 
 void LocalVideos::CountDown() {

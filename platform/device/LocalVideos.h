@@ -11,6 +11,17 @@ namespace ink {
 /// closing it early earns nothing.
 class LocalVideos : public RewardedVideos {
 public:
+    /// What the stand-in shows and says; the game chooses it.
+    struct Look {
+        /// A template with a label "Countdown" and a button "SkipVideo".
+        std::string cardTemplate;
+        std::string startFailed;
+        std::string loadFailed;
+        std::string playFailed;
+    };
+
+    explicit LocalVideos(Look look) : look_(std::move(look)) {}
+
     /// How the outside world behaves; tests change it at any time.
     struct Conditions {
         bool startFails = false;
@@ -55,6 +66,7 @@ private:
     void Report(const std::function<void()>& report) const;
     void Tell(const std::function<void(VideoListener&)>& report) const;
 
+    Look look_;
     std::shared_ptr<StartListener> starting_;
     std::shared_ptr<VideoListener> listener_;
     bool started_ = false;

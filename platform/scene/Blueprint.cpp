@@ -150,10 +150,32 @@ Blueprint Blueprints::Included(const Blueprint& include) {
     return element;
 }
 
-const Blueprint& Blueprints::Style(const Blueprint& user, const std::string& name) {
+const StringMap<std::string>& Blueprints::Palette() {
+    if (palette_)
+        return *palette_;
+    palette_.emplace();
+    if (!assets_.Has(styleSheetFile))
+        return *palette_;
+    for (const Blueprint& part : StyleSheet().children) {
+        if (part.kind != "Palette")
+            continue;
+        for (const Blueprint::Attribute& colour : part.attributes) {
+            if (!Color::Parse(colour.value))
+                part.Fail("bad colour for " + colour.name + ": \"" + colour.value + '"');
+            palette_->insert_or_assign(colour.name, colour.value);
+        }
+    }
+    return *palette_;
+}
+
+const Blueprint& Blueprints::StyleSheet() {
     if (!styleSheet_)
         styleSheet_ = Parse(styleSheetFile);
-    for (const Blueprint& style : styleSheet_->children)
+    return *styleSheet_;
+}
+
+const Blueprint& Blueprints::Style(const Blueprint& user, const std::string& name) {
+    for (const Blueprint& style : StyleSheet().children)
         if (const std::string* id = style.Find("id"); id != nullptr && *id == name)
             return style;
     user.Fail("unknown style \"" + name + '"');
@@ -211,11 +233,11 @@ bool AttributeReader::Parse(const std::string& text, int& value) {
 bool AttributeReader::Parse(const std::string& text, float& value) { return ParseFloats(text, {&value}); }
 
 bool AttributeReader::Parse(const std::string& text, Color& value) {
-    static const StringMap<std::string_view> palette{
-        {"ink", "#643D3D"},  {"softInk", "#7D614C"}, {"paper", "#FFF8EC"}, {"cream", "#F6E7CE"}, {"red", "#BB4A4A"},
-        {"gold", "#F2B84B"}, {"jade", "#6FAE8E"},    {"sky", "#64B5F5"},   {"wood", "#C68B59"},  {"white", "#FFFFFF"}};
-    const auto named = palette.find(text);
-    const std::optional<Color> color = Color::Parse(named != palette.end() ? named->second : text);
+    std::string_view spelt = text;
+    if (palette_ != nullptr)
+        if (const auto named = palette_->find(text); named != palette_->end())
+            spelt = named->second;
+    const std::optional<Color> color = Color::Parse(spelt);
     value = color.value_or(Color());
     return color.has_value();
 }

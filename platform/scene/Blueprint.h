@@ -40,24 +40,30 @@ public:
     explicit Blueprints(Assets& assets) : assets_(assets) {}
 
     const Blueprint& Get(const std::string& file);
+    /// The colours that the style sheet names, by name; empty without a style sheet.
+    const StringMap<std::string>& Palette();
 
 private:
     Blueprint Parse(const std::string& file) const;
     Blueprint Expand(Blueprint element);
     Blueprint Included(const Blueprint& include);
+    const Blueprint& StyleSheet();
     const Blueprint& Style(const Blueprint& user, const std::string& name);
     void ApplyStyle(Blueprint& element, std::string_view attribute);
 
     Assets& assets_;
     StringMap<Blueprint> files_;
     std::optional<Blueprint> styleSheet_;
+    std::optional<StringMap<std::string>> palette_;
     int depth_ = 0;
 };
 
 /// Hands out an element's attributes as values, and remembers which were asked for so that a misspelt one is noticed.
 class AttributeReader {
 public:
-    explicit AttributeReader(const Blueprint& element) : element_(element), used_(element.attributes.size()) {}
+    /// A colour may be given by a name from `palette`.
+    explicit AttributeReader(const Blueprint& element, const StringMap<std::string>* palette = nullptr)
+        : element_(element), palette_(palette), used_(element.attributes.size()) {}
 
     const Blueprint& Element() const { return element_; }
     /// Leaves `value` alone and returns false when the attribute is absent. Numbers are separated by spaces and the
@@ -77,15 +83,15 @@ public:
 private:
     const std::string* Take(std::string_view name);
 
-    static bool Parse(const std::string& text, std::string& value);
-    static bool Parse(const std::string& text, bool& value);
-    static bool Parse(const std::string& text, int& value);
-    static bool Parse(const std::string& text, float& value);
-    static bool Parse(const std::string& text, Color& value);
-    static bool Parse(const std::string& text, Vec2& value);
-    static bool Parse(const std::string& text, Rect& value);
-    static bool Parse(const std::string& text, Margins& value);
-    template <class T> static bool Parse(const std::string& text, std::vector<T>& values) {
+    bool Parse(const std::string& text, std::string& value);
+    bool Parse(const std::string& text, bool& value);
+    bool Parse(const std::string& text, int& value);
+    bool Parse(const std::string& text, float& value);
+    bool Parse(const std::string& text, Color& value);
+    bool Parse(const std::string& text, Vec2& value);
+    bool Parse(const std::string& text, Rect& value);
+    bool Parse(const std::string& text, Margins& value);
+    template <class T> bool Parse(const std::string& text, std::vector<T>& values) {
         values.clear();
         for (const std::string& entry : Split(text, ','))
             if (!Parse(std::string(Trim(entry)), values.emplace_back()))
@@ -94,6 +100,7 @@ private:
     }
 
     const Blueprint& element_;
+    const StringMap<std::string>* palette_;
     std::vector<bool> used_;
 };
 

@@ -15,8 +15,8 @@ namespace ink {
 class FieldBinder : public AttributeReader {
 public:
     /// `scope` is the top of the template or scene that is being built.
-    FieldBinder(const Blueprint& element, Node& node, Node& scope)
-        : AttributeReader(element), node_(node), scope_(scope) {}
+    FieldBinder(const Blueprint& element, Node& node, Node& scope, const StringMap<std::string>* palette = nullptr)
+        : AttributeReader(element, palette), node_(node), scope_(scope) {}
 
     /// "." is the component's own node. Any other path is sought below that node, and then in the whole scope.
     template <class T> Handle<T> Resolve(const std::string& path, bool required) const {

@@ -30,7 +30,8 @@ Component* FindTarget(Node& pressed, const ComponentType& type) {
 /// One build. It makes all nodes first and sets the components' fields afterwards, so a field can point anywhere.
 class Templates::Builder {
 public:
-    explicit Builder(const ComponentCatalog& components) : components_(components) {}
+    Builder(const ComponentCatalog& components, const StringMap<std::string>& palette)
+        : components_(components), palette_(palette) {}
 
     Node& AddNode(const Blueprint& element, Node& parent) {
         const std::vector<std::string_view>* parts = ComponentsOfElement(element.kind);
@@ -61,7 +62,7 @@ public:
 
     void Bind(Node& scope) const {
         for (const Unbound& unbound : unbound_) {
-            FieldBinder binder(*unbound.element, *unbound.node, scope);
+            FieldBinder binder(*unbound.element, *unbound.node, scope, &palette_);
             binder.Get<std::string>(unbound.describesNode ? "name" : "type", {});
             if (unbound.describesNode)
                 ReadNodeAttributes(*unbound.node, binder);
@@ -88,6 +89,7 @@ private:
     }
 
     const ComponentCatalog& components_;
+    const StringMap<std::string>& palette_;
     std::vector<Unbound> unbound_;
 };
 
@@ -97,7 +99,7 @@ Templates::Templates(Assets& assets, ComponentCatalog components)
 }
 
 Node& Templates::Build(std::string_view templatePath, Node& parent) {
-    Builder builder(components_);
+    Builder builder(components_, blueprints_.Palette());
     Node& instance = builder.AddNode(blueprints_.Get(Assets::TemplateFile(templatePath)), parent);
     instance.SetName(std::string(templatePath.substr(templatePath.rfind('/') + 1)) + "(Clone)");
     builder.Bind(instance);
@@ -105,7 +107,7 @@ Node& Templates::Build(std::string_view templatePath, Node& parent) {
 }
 
 void Templates::BuildScene(const std::string& name, Node& root) {
-    Builder builder(components_);
+    Builder builder(components_, blueprints_.Palette());
     builder.AddChildren(blueprints_.Get("scenes/" + name + ".xml"), root);
     builder.Bind(root);
 }

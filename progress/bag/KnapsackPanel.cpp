@@ -49,7 +49,7 @@ void KnapsackPanel::OnCloseIng() {
 }
 
 void KnapsackPanel::OnHandle(const std::any& args) {
-    const auto* message = IsActive() ? std::any_cast<KnapsackPanelMessage>(&args) : nullptr;
+    const auto* message = IsActive() ? Received<KnapsackPanelMessage>(args) : nullptr;
     if (message == nullptr)
         return;
     if (message->type == TheMessageType::GetItem)

@@ -91,7 +91,10 @@ void MainPanel::OnOpenIng() {
 }
 
 void MainPanel::OnHandle(const std::any& args) {
-    const auto& message = std::any_cast<const MainPanelMessage&>(args);
+    const auto* received = Received<MainPanelMessage>(args);
+    if (received == nullptr)
+        return;
+    const MainPanelMessage& message = *received;
     switch (message.type) {
     case TheMessageType::AccomplishTask:
         InitRedPointShow();

@@ -1,6 +1,7 @@
 #include "progress/tasks/GetTaskAwardCommand.h"
 
 #include "day/author/RoleManager.h"
+#include "framework/common/Arguments.h"
 #include "framework/common/CommonUtil.h"
 #include "framework/events/TheMessage.h"
 #include "framework/tables/Rows.h"
@@ -28,7 +29,8 @@ void OfferNextTask(int taskId, const std::string& nextTaskId) {
 } // namespace
 
 void GetTaskAwardCommand::OnHandle(const std::any& args) {
-    if (const auto* setting = std::any_cast<const TaskSetting*>(&args); setting != nullptr && *setting != nullptr)
+    if (const auto* setting = Argument<const TaskSetting*>(args, "GetTaskAwardCommand");
+        setting != nullptr && *setting != nullptr)
         Execute(**setting);
 }
 

@@ -86,7 +86,7 @@ void TaskControlPanel::OnCloseIng() {
 }
 
 void TaskControlPanel::OnHandle(const std::any& args) {
-    const auto* message = IsActive() ? std::any_cast<TaskControlPanelMessage>(&args) : nullptr;
+    const auto* message = IsActive() ? Received<TaskControlPanelMessage>(args) : nullptr;
     if (message == nullptr)
         return;
     switch (message->type) {

@@ -90,7 +90,7 @@ void TitlePanel::OnOpenIng() {
 }
 
 void TitlePanel::OnHandle(const std::any& args) {
-    const auto* message = std::any_cast<TitlePanelMessage>(&args);
+    const auto* message = Received<TitlePanelMessage>(args);
     if (IsActive() && message != nullptr && message->type == TheMessageType::AccomplishTask)
         RefreshAwardShow();
 }

@@ -5,6 +5,7 @@
 #include "framework/common/CGameTime.h"
 #include "framework/panels/PanelMgr.h"
 #include "framework/pool/ObjectPoolManager.h"
+#include "framework/pool/PooledHandle.h"
 #include "platform/base/Numbers.h"
 #include "platform/scene/ComponentCatalog.h"
 #include "platform/scene/Scene.h"
@@ -29,7 +30,7 @@ void OfflineDingYueAlert::Init() {
         return;
     }
     RoleManager::Instance().CalcOfflineDingYueMoneyAllBookFromLastGet(
-        [badge = Handle(this)](const OfflineDingYueData& income) {
+        [badge = PooledHandle(this)](const OfflineDingYueData& income) {
             if (badge)
                 badge->CountFrom(income.totalEarn);
         });

@@ -5,6 +5,7 @@
 #include "RoleInfo.pb.h"
 #include "day/author/RoleManager.h"
 #include "framework/panels/PanelMgr.h"
+#include "framework/pool/PooledHandle.h"
 #include "platform/scene/ComponentCatalog.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -28,7 +29,7 @@ void OfflineEarnGetPanel::OnOpenIng() {
     txt_totalEarnDes->SetText("正在结算…");
     txt_totalEarnMoney->SetText("--");
     RoleManager::Instance().CalcOfflineDingYueMoneyAllBookFromLastGet(
-        [panel = Handle(this)](const OfflineDingYueData& income) {
+        [panel = PooledHandle(this)](const OfflineDingYueData& income) {
             if (!panel)
                 return;
             const int books = RoleDataModel::Instance().GetBookData().finishbookdatalist_size();

@@ -4,6 +4,7 @@
 
 #include "RoleInfo.pb.h"
 #include "day/author/RoleManager.h"
+#include "framework/pool/PooledHandle.h"
 #include "platform/base/Numbers.h"
 #include "platform/scene/ComponentCatalog.h"
 #include "platform/ui/Label.h"
@@ -150,7 +151,7 @@ void SingleBookIntroView::ShowPastFilm(const std::string& name, std::optional<st
 void SingleBookIntroView::AskForOfflineIncome() {
     txt_offlineDingYueMoney->SetText(fmt::format("{}--", offlineCaption));
     txt_finishBooktotalDingYueMoney->SetText(fmt::format("{}--", totalCaption));
-    const auto show = [card = Handle(this), book = finishedBook](std::int64_t earned) {
+    const auto show = [card = PooledHandle(this), book = finishedBook](std::int64_t earned) {
         // By the time that the server answers, the card may have been given another book.
         if (!card || card->finishedBook != book)
             return;

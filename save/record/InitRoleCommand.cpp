@@ -7,6 +7,7 @@
 #include "day/author/RoleManager.h"
 #include "day/house/HouseManage.h"
 #include "day/house/LevelUp.h"
+#include "framework/common/Arguments.h"
 #include "framework/common/CommonUtil.h"
 #include "framework/common/PathConstant.h"
 #include "framework/common/RandomManager.h"
@@ -38,7 +39,10 @@ void CompleteSkillTargets(RoleData::PropertyData& properties) {
 
 } // namespace
 
-void InitRoleCommand::OnHandle(const std::any& args) { Execute(std::any_cast<int>(args)); }
+void InitRoleCommand::OnHandle(const std::any& args) {
+    if (const int* slot = Argument<int>(args, "InitRoleCommand"))
+        Execute(*slot);
+}
 
 void InitRoleCommand::Execute(int index) {
     RoleDataModel& model = RoleDataModel::Instance();

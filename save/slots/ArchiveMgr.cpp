@@ -1,6 +1,7 @@
 #include "save/slots/ArchiveMgr.h"
 
 #include "day/title/MainMenuPanel.h"
+#include "framework/common/Arguments.h"
 #include "framework/common/PathConstant.h"
 #include "framework/events/EventCenter.h"
 #include "framework/events/EventMgr.h"
@@ -174,13 +175,19 @@ void ArchiveMgr::UpdateArchiveMsg() {
 }
 
 void ArchiveMgr::DeletArchiveEvent(const std::any& arg) {
-    DeltArchive(std::any_cast<int>(arg));
+    const int* slot = Argument<int>(arg, deleteEvent);
+    if (slot == nullptr)
+        return;
+    DeltArchive(*slot);
     UpdateArchiveMsg();
     RefreshWindows();
 }
 
 void ArchiveMgr::RecaverSaveEvent(const std::any& arg) {
-    normalArhiveNum = std::any_cast<int>(arg);
+    const int* slot = Argument<int>(arg, overwriteEvent);
+    if (slot == nullptr)
+        return;
+    normalArhiveNum = *slot;
     SaveArchive(normalArhiveNum);
     RefreshWindows();
 }

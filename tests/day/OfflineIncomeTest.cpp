@@ -4,9 +4,12 @@
 #include "day/clock/Main.h"
 #include "day/house/HouseManage.h"
 #include "day/offline/OfflineRules.h"
+#include "framework/panels/PanelMgr.h"
+#include "framework/pool/PooledHandle.h"
 #include "framework/tables/DataTable.h"
 #include "progress/hub/CloseCreat.h"
 #include "publishing/offline/OfflineDingYueAlert.h"
+#include "publishing/offline/OfflineEarnGetPanel.h"
 #include "save/record/RoleDataModel.h"
 #include "tests/support/GameTest.h"
 
@@ -157,6 +160,48 @@ TEST_F(OfflineIncomeTest, ThereIsOneBadgeHoweverOftenItIsPlaced) {
     EXPECT_EQ(TextOf("OfflineDingYueAlert(Clone)"), "50");
     OfflineDingYueAlert::Shown()->GetNode().Destroy();
     EXPECT_FALSE(OfflineDingYueAlert::Shown());
+}
+
+TEST_F(OfflineIncomeTest, ALateAnswerDoesNotReachAWindowThatThePoolHasHandedOutAgain) {
+    /// Keeps every answer until the test gives it.
+    struct HeldServer : Http {
+        Pending Get(const std::string& /*url*/, float /*timeoutSeconds*/) override {
+            return held.emplace_back(std::make_shared<HttpReply>());
+        }
+        Pending Post(const std::string& url, const std::vector<FormPart>&, float) override { return Get(url, 0); }
+        void Poll() override {}
+        void Answer(std::size_t request, std::int64_t unixSeconds) {
+            *held.at(request) = {true, "", R"({"time_long":)" + std::to_string(unixSeconds * 1000) + "}"};
+        }
+
+        std::vector<std::shared_ptr<HttpReply>> held;
+    };
+    auto held = std::make_unique<HeldServer>();
+    HeldServer& server = *held;
+    TheDevice().http = std::move(held);
+    PassMinutes(10);
+    PanelMgr& panels = *PanelMgr::Instance;
+    const auto open = [&] {
+        return panels.OpenPanelByType<OfflineEarnGetPanel>(ObjectPoolSingle::OfflineEarnGetPanel,
+                                                           panels.GetPanelParent());
+    };
+
+    const Handle<OfflineEarnGetPanel> first = open();
+    const PooledHandle<OfflineEarnGetPanel> guard(first.Get());
+    panels.ClosePanel(*first);
+    EXPECT_FALSE(guard) << "closed";
+    const Handle<OfflineEarnGetPanel> second = open();
+    ASSERT_EQ(first, second) << "the pool hands the same window out again";
+    EXPECT_FALSE(guard) << "in its next use";
+    EXPECT_TRUE(PooledHandle<OfflineEarnGetPanel>(second.Get()));
+
+    ASSERT_EQ(server.held.size(), 2U);
+    server.Answer(0, Now());
+    Frames(3);
+    EXPECT_EQ(TextOf("txt_totalEarnMoney"), "--") << "the answer to the first opening";
+    server.Answer(1, Now());
+    Frames(3);
+    EXPECT_EQ(TextOf("txt_totalEarnMoney"), "50");
 }
 
 } // namespace

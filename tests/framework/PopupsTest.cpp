@@ -1,5 +1,6 @@
 #include "day/clock/Main.h"
 #include "framework/confirm/Event.h"
+#include "framework/events/EventCenter.h"
 #include "framework/panels/PanelMgr.h"
 #include "framework/popups/BigTipsPanel.h"
 #include "framework/popups/TipsPanel.h"
@@ -108,6 +109,20 @@ TEST_F(PopupsTest, TheTextWindowClosesOnAnyTap) {
     Player().TapAt(onTheButton);
     EXPECT_FALSE(IsShown("BigTipsPanel"));
     EXPECT_EQ(clicksBeneath, 0);
+}
+
+TEST_F(PopupsTest, AnArgumentOfTheWrongTypeIsALoggedErrorThatNamesItsReceiver) {
+    Panels().OpenPanelByType<BigTipsPanel>(ObjectPoolSingle::BigTipsPanel, Panels().GetPanelParent(), {"撰稿", 5});
+    ExpectError("ink::BigTipsPanel reads a value of type std::string but was handed char const*");
+    ExpectError("ink::BigTipsPanel reads a value of type std::string but was handed int");
+    EXPECT_EQ(TextOf("BigTipsPanel"), "");
+
+    Panels().OpenPanelByType<BigTipsPanel>(ObjectPoolSingle::BigTipsPanel, Panels().GetPanelParent(),
+                                           {std::string("撰稿")});
+    EXPECT_EQ(TextOf("BigTipsPanel"), "撰稿") << "an argument left out is no error";
+
+    EventCenter::Call(EventDef::InitRole, std::string("0"));
+    ExpectError("InitRoleCommand reads a value of type int but was handed std::string");
 }
 
 TEST_F(PopupsTest, AnOlderConfirmationWorksAgainWhenTheNewerCloses) {

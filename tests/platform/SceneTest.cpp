@@ -1,8 +1,12 @@
+#include <regex>
+
+#include "platform/device/LocalVideos.h"
 #include "platform/motion/Body.h"
 #include "platform/motion/Tween.h"
 #include "platform/scene/ComponentCatalog.h"
 #include "platform/scene/Statics.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "tests/support/GameTest.h"
 
@@ -248,6 +252,64 @@ TEST_F(SceneTest, AFaultInATemplateNamesItsFileAndLine) {
     for (const auto& fault : faults)
         EXPECT_THAT([&] { Build("<Node>\n" + fault.first + "\n</Node>"); },
                     testing::ThrowsMessage<FatalError>(AllOf(HasSubstr(".xml:2: "), HasSubstr(fault.second))));
+}
+
+TEST_F(SceneTest, ColourNamesComeFromTheStyleSheetsPalette) {
+    const std::string sheet = DiskFiles().Read(options.assets / "style.xml");
+    const auto withPalette = [&](const std::string& palette) {
+        ReplaceAsset("style.xml", std::regex_replace(sheet, std::regex("<Palette[^>]*>"), palette));
+        StartEmpty();
+    };
+    withPalette(R"(<Palette moss="#336633" ink="#000000"/>)");
+    EXPECT_EQ(Build(R"(<Image solid="moss"/>)").Get<Image>()->GetColor(), Color::Parse("#336633"));
+    EXPECT_EQ(Build(R"(<Label color="ink"/>)").Get<Label>()->GetColor(), Color::Parse("#000000"));
+    EXPECT_THAT([&] { Build(R"(<Image solid="gold"/>)"); },
+                testing::ThrowsMessage<FatalError>(HasSubstr("bad value for solid: \"gold\"")));
+
+    EXPECT_THAT(
+        [&] {
+            withPalette(R"(<Palette moss="green"/>)");
+            Build(R"(<Image solid="#FFFFFF"/>)");
+        },
+        testing::ThrowsMessage<FatalError>(AllOf(HasSubstr("style.xml:"), HasSubstr("bad colour for moss"))));
+}
+
+/// Writes down what the advertising stand-in reports.
+struct VideoReports : RewardedVideos::StartListener, RewardedVideos::VideoListener {
+    void OnStarted() override { said.emplace_back("started"); }
+    void OnStartFailed(const std::string& message) override { said.push_back(message); }
+    void OnLoaded() override { said.emplace_back("loaded"); }
+    void OnLoadFailed(const std::string& code, const std::string& message) override { said.push_back(code + message); }
+    void OnPlayStarted() override { said.emplace_back("playing"); }
+    void OnPlayEnded() override {}
+    void OnPlayFailed(const std::string& code, const std::string& message) override { said.push_back(code + message); }
+    void OnClosed(bool /*rewarded*/) override {}
+    void OnClicked() override {}
+    void OnRewardEarned() override {}
+
+    std::vector<std::string> said;
+};
+
+TEST_F(SceneTest, TheAdvertisingStandInShowsTheCardAndSaysTheWordsThatItIsGiven) {
+    Build(R"(<Node><Label name="Countdown"/><Button name="SkipVideo" rect="0 0 80 80"/></Node>)");
+    LocalVideos videos({.cardTemplate = "Made1", .startFailed = "甲", .loadFailed = "乙", .playFailed = "丙"});
+    videos.conditions.framesToLoad = 1;
+    const auto reports = std::make_shared<VideoReports>();
+    videos.SetVideoListener(reports);
+    const auto startAndLoad = [&] {
+        videos.Start("app", "key", reports);
+        videos.Load("any", {});
+        videos.Poll();
+    };
+
+    videos.Show("any");
+    videos.conditions.startFails = true;
+    startAndLoad();
+    videos.conditions.startFails = false;
+    startAndLoad();
+    videos.Show("any");
+    EXPECT_THAT(reports->said, ElementsAre("3丙", "甲", "2乙", "started", "loaded", "playing"));
+    EXPECT_TRUE(IsShown("Made1(Clone)"));
 }
 
 } // namespace

@@ -173,6 +173,20 @@ TEST_F(TasksTest, CountersAreStoredInTheFormOfTheSaveFile) {
     EXPECT_EQ(Counters().higestweekrank(), 999);
 }
 
+TEST_F(TasksTest, AReportOfTheWrongKindIsALoggedErrorNotAZeroOrAnEmptyText) {
+    Start({});
+    Report(HighestChapter, 7.9);
+    Report(HighestChapter, "12");
+    Report(StudyNum, std::int64_t{1});
+    Report(BuyFurnitureTimes, std::int64_t{3});
+    Report(HighestChapter);
+    EXPECT_EQ(Counters().highestchapter(), 7) << "a double is cut to its whole part";
+    EXPECT_THAT(Counters().participatedstudy(), testing::IsEmpty());
+    ExpectError("the report of task type 2 reads a value of type long but was handed std::string_view");
+    ExpectError("the report of task type 117 reads a value of type std::string_view but was handed long");
+    ExpectError("reads a value of type ink::FurnitureType but was handed long");
+}
+
 TEST_F(TasksTest, AGoalThatCannotBeCountedIsNeverReached) {
     Start({{.id = 1, .type = BookScoreWhenFinish, .param = "0", .targetNum = "1"},
            {.id = 2, .type = HighestMoneyNum, .param = "很多"}});
