@@ -256,22 +256,20 @@ TEST_F(SceneTest, AFaultInATemplateNamesItsFileAndLine) {
 
 TEST_F(SceneTest, ColourNamesComeFromTheStyleSheetsPalette) {
     const std::string sheet = DiskFiles().Read(options.assets / "style.xml");
-    const auto withPalette = [&](const std::string& palette) {
-        ReplaceAsset("style.xml", std::regex_replace(sheet, std::regex("<Palette[^>]*>"), palette));
+    const auto withPalette = [&](const std::string& from, const std::string& to) {
+        ReplaceAsset("style.xml", std::regex_replace(sheet, std::regex(from), to));
         StartEmpty();
     };
-    withPalette(R"(<Palette moss="#336633" ink="#000000"/>)");
-    EXPECT_EQ(Build(R"(<Image solid="moss"/>)").Get<Image>()->GetColor(), Color::Parse("#336633"));
-    EXPECT_EQ(Build(R"(<Label color="ink"/>)").Get<Label>()->GetColor(), Color::Parse("#000000"));
-    EXPECT_THAT([&] { Build(R"(<Image solid="gold"/>)"); },
-                testing::ThrowsMessage<FatalError>(HasSubstr("bad value for solid: \"gold\"")));
+    // Without the sheet's red no window that names it can be built, so the start refuses the installation.
+    EXPECT_THAT([&] { withPalette(R"( red="#[0-9A-F]{6}")", ""); },
+                testing::ThrowsMessage<FatalError>(HasSubstr("\"red\"")));
 
-    EXPECT_THAT(
-        [&] {
-            withPalette(R"(<Palette moss="green"/>)");
-            Build(R"(<Image solid="#FFFFFF"/>)");
-        },
-        testing::ThrowsMessage<FatalError>(AllOf(HasSubstr("style.xml:"), HasSubstr("bad colour for moss"))));
+    EXPECT_THAT([&] { withPalette("<Palette[^>]*>", R"(<Palette moss="green"/>)"); },
+                testing::ThrowsMessage<FatalError>(AllOf(HasSubstr("style.xml:"), HasSubstr("bad colour for moss"))));
+
+    withPalette("<Palette ", R"(<Palette moss="#336633" )");
+    EXPECT_EQ(Build(R"(<Image solid="moss"/>)").Get<Image>()->GetColor(), Color::Parse("#336633"));
+    EXPECT_EQ(Build(R"(<Label color="ink"/>)").Get<Label>()->GetColor(), Color::Parse("#643D3D"));
 }
 
 /// Writes down what the advertising stand-in reports.
