@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "RoleInfo.pb.h"
 #include "framework/common/Arguments.h"
 #include "framework/common/CommonUtil.h"
