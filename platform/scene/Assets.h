@@ -20,7 +20,7 @@ struct Picture {
 };
 
 /// The read-only folder that ships with the game. Resources are named by paths without their folder and ending:
-/// "ICON/item/money" is the picture pictures/ICON/item/money.svg.
+/// "icons/coin" is the picture pictures/icons/coin.svg.
 class Assets {
 public:
     /// A file under `overlay`, if one is given, is used in place of the file of that name under `root`.
