@@ -9,6 +9,7 @@
 #include "app/components/GameComponents.h"
 #include "day/activities/WorkingOverlay.h"
 #include "framework/common/PathConstant.h"
+#include "framework/tables/TextResource.h"
 #include "platform/device/LocalVideos.h"
 #include "platform/sdl/Desktop.h"
 
@@ -102,6 +103,8 @@ void CheckInstallation(Runtime& runtime) {
     holder.Destroy();
     runtime.GetTree().Sweep();
     CheckTablePictures(runtime.GetAssets());
+    for (const std::string& text : runtime.GetAssets().ResourcesIn("texts", ".json"))
+        ReadTextResource<nlohmann::json>(text);
 }
 
 } // namespace

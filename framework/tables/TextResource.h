@@ -16,7 +16,8 @@ template <class T> T ReadTextResource(std::string_view name) {
     try {
         return nlohmann::json::parse(TheAssets().Read(file)).get<T>();
     } catch (const nlohmann::json::exception& failure) {
-        throw FatalError("the text resource " + file + " cannot be used: " + failure.what());
+        throw FatalError("the text resource " + TheAssets().Locate(file).string() +
+                         " cannot be used: " + failure.what());
     }
 }
 

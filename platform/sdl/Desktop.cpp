@@ -27,13 +27,16 @@ public:
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
+    /// A sound that cannot be loaded is logged once and then stays silent: the game goes on without it.
     void Play(int channel, const Path& sound, bool loop) override {
-        Mix_Chunk*& loaded = sounds_[sound];
-        if (loaded == nullptr)
-            loaded = Mix_LoadWAV(sound.c_str());
-        if (loaded == nullptr)
-            throw FatalError("cannot load the sound " + sound.string() + ": " + Mix_GetError());
-        Mix_PlayChannel(channel, loaded, loop ? -1 : 0);
+        const auto [known, added] = sounds_.try_emplace(sound, nullptr);
+        if (added) {
+            known->second = Mix_LoadWAV(sound.c_str());
+            if (known->second == nullptr)
+                Log::Error("cannot load the sound {}: {}; it is left out", sound.string(), Mix_GetError());
+        }
+        if (known->second != nullptr)
+            Mix_PlayChannel(channel, known->second, loop ? -1 : 0);
     }
     void Stop(int channel) override {
         if (IsPlaying(channel))

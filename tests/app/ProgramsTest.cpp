@@ -113,7 +113,11 @@ TEST_F(ProgramsTest, ABrokenInstallationStopsTheStartWithAMessageThatNamesTheFil
          {"templates/Broken.xml:3"}},
         {writeTemplate("<Node name=\"Broken\">\n  <Image picture=\"Nowhere/none\"/>\n</Node>\n"),
          {"templates/Broken.xml:2", "Nowhere/none"}},
+        {writeTemplate("<Node name=\"Broken\">\n  <Component type=\"AudioSource\" clip=\"nowhere\"/>\n</Node>\n"),
+         {"templates/Broken.xml:2", "nowhere"}},
         {addItemNamingNoPicture, {"installed/res/DataTable/itemSetting.json", "ICON/item/nowhere"}},
+        {[&files](const Path& assets) { files.Write(assets / "texts/Letter.json", R"({"Letter": [{"title": )"); },
+         {"installed/texts/Letter.json"}},
     };
     for (const auto& [breakInstallation, named] : cases) {
         SCOPED_TRACE(named.front());

@@ -1,4 +1,5 @@
 #include "app/Application.h"
+#include "platform/sdl/Desktop.h"
 #include "platform/sdl/Offscreen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
@@ -188,6 +189,22 @@ TEST_F(PictureTest, APictureThatIsGoneWhenItIsDrawnIsLoggedAndLeftEmpty) {
     }
     ExpectError("cannot draw the picture");
     Frames(2);
+}
+
+TEST_F(PictureTest, ASoundThatCannotBeLoadedIsLoggedOnceAndTheGameGoesOnInSilence) {
+    // The dummy driver opens a real mixer that plays into nothing, so the real loading is tried.
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const std::unique_ptr<Speaker> speaker = OpenSpeaker();
+    unsetenv("SDL_AUDIODRIVER");
+    const Path broken = Scratch() / "broken.wav";
+    DiskFiles().Write(broken, "RIFF, but not a sound");
+    EXPECT_NO_THROW(speaker->Play(0, broken, false));
+    ExpectError("cannot load the sound " + broken.string());
+    for (int press = 0; press < 2; ++press)
+        EXPECT_NO_THROW(speaker->Play(0, broken, false)) << "and it is logged only once";
+    EXPECT_FALSE(speaker->IsPlaying(0));
+    speaker->Play(1, options.assets / Assets::SoundFile("click"), false);
+    EXPECT_TRUE(speaker->IsPlaying(1)) << "a sound that loads still plays";
 }
 
 } // namespace
