@@ -309,6 +309,8 @@ TEST_F(Restore, SetsADamagedSummaryAsideAndShowsTheSlotAsDamaged) {
 
     Tap("trans_continueGame");
     EXPECT_EQ(TextOf("Slot2/Left/Title"), "存档信息受损");
+    // The title screen's list enters and deletes, and the save window's overwrites; each row offers only that.
+    EXPECT_EQ(TextOf("Slot2/Left/SaveTime"), "可尝试进入，或删除此存档");
     EXPECT_EQ(TextOf("Slot5/Title"), "空存档");
     CheckScreen("damaged-summary-rows");
     // A damaged slot can be deleted, with the question that every used slot gets.
@@ -325,6 +327,8 @@ TEST_F(Restore, SetsADamagedSummaryAsideAndShowsTheSlotAsDamaged) {
 
     // A used slot is never written without a question, and the copies set aside stay with it.
     Player().Back();
+    EXPECT_EQ(TextOf("Slot1/Left/SaveTime"), "可覆盖为新存档");
+    CheckScreen("damaged-summary-save-rows");
     Tap("Slot1");
     Tap("LoadBtn");
     EXPECT_TRUE(Sees("是否覆盖受损的存档?"));
