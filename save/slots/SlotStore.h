@@ -24,8 +24,8 @@ public:
     void Replace(const SlotFiles& contents) const;
     /// Removes one file, if it is there.
     void Remove(const char* fileName) const;
-    /// Renames one file to `asideName`, or, when that is taken, to `asideName` and "-2", "-3" and so on. A file set
-    /// aside so is kept through every later replacement of the slot.
+    /// Renames one file to `asideName`, or, when that is taken, to `asideName` and "-2", "-3" and so on. With a name
+    /// that SlotFile::IsSetAside knows, every later replacement of the slot keeps the file.
     void SetAside(const char* fileName, const char* asideName) const;
     /// Removes every file but the record.
     void Delete() const;
