@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 
 namespace ink {
 
@@ -21,8 +22,15 @@ inline constexpr const char* finishedBooks = "FinshLits.json";
 inline constexpr const char* record = "RoleDataModel";
 /// A summary that did not parse, kept beside the new one under this name, or this name and "-2", "-3" and so on.
 inline constexpr const char* setAsideSummary = "ArchiveMsg.json.damaged";
+/// A draft that could not be used, kept in the same way.
+inline constexpr const char* setAsideDraft = "DraftFile.json.damaged";
 /// Left by early versions; it is migrated and deleted, but never read.
 inline constexpr const char* legacyScores = "ScoerFile.json";
+
+/// Whether the file holds bytes that the game could not use and set aside; they stay with the slot.
+inline bool IsSetAside(std::string_view name) {
+    return name.starts_with(setAsideSummary) || name.starts_with(setAsideDraft);
+}
 
 } // namespace SlotFile
 } // namespace ink

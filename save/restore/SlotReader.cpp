@@ -189,10 +189,10 @@ ReadableSlot ReadSlot(const SlotFiles& files, const SaveList& scene) {
         const SavedValue themes = Open(files, SlotFile::themes);
         ReadGroup([&] { AppendTexts(themes["ThemeList"], game.themelist.ThemeList); });
     }
+    // The draft alone may be lost, whatever is wrong with it, and the game loads without it.
     if (files.contains(SlotFile::draft)) {
-        const SavedValue draft = Open(files, SlotFile::draft);
         try {
-            game.Draftfile = ReadDraft(draft);
+            game.Draftfile = ReadDraft(Open(files, SlotFile::draft));
         } catch (const DamagedSave& damage) {
             slot.draftDamage = damage.what();
         }

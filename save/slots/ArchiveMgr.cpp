@@ -58,6 +58,9 @@ std::optional<ArchiveMsg> ListSlot(int slot) {
 
 /// Tells the player what to mend. A disk that fails for any other reason is most likely full or worn.
 const char* SaveFailureText(const std::exception& failure) {
+    // The game's own check has refused what it would write, before the disk was touched.
+    if (dynamic_cast<const DamagedSave*>(&failure) != nullptr)
+        return "存档失败，当前进度无法存为可载入的存档，原存档未改动";
     if (dynamic_cast<const FolderInUse*>(&failure) != nullptr)
         return "存档失败，另一个游戏正在使用存档";
     const auto* fileError = dynamic_cast<const FileError*>(&failure);

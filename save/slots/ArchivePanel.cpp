@@ -28,16 +28,17 @@ Node& TakeRow(ObjectPoolSingle kind, const char* templateName) {
     return *ObjectPoolManager::Instance().GetObjcectFromPool(kind, PathConstant::GetPanelPath(templateName), false);
 }
 
-Node& MakeRow(const std::optional<ArchiveMsg>& summary) {
+Node& MakeRow(const std::optional<ArchiveMsg>& summary, ArichiveOpenType openType) {
     if (!summary)
         return TakeRow(ObjectPoolSingle::EmptySaveSingle, "Empty");
     Node& row = TakeRow(ObjectPoolSingle::CloneSaveSingle, "CloneItem");
     if (summary->damaged) {
-        // Only the summary is known to be lost; the game itself may still load.
+        // Only the summary is known to be lost; the game itself may still load. The row offers what its window does.
         row.Find<Label>("Left/Title")->SetText("存档信息受损");
         row.Find<Label>("Left/RoleName")->SetText("");
         row.Find<Label>("Left/RoleMoney")->SetText("角色与资产无法读取");
-        row.Find<Label>("Left/SaveTime")->SetText("可尝试进入，或覆盖为新存档");
+        row.Find<Label>("Left/SaveTime")
+            ->SetText(openType == ArichiveOpenType::OnGameStart ? "可尝试进入，或删除此存档" : "可覆盖为新存档");
         return row;
     }
     row.Find<Label>("Left/Title")->SetText(summary->isAutomatic == 0 ? "继续游戏(自动存档)" : "继续游戏");
@@ -92,7 +93,7 @@ void ArchivePanel::OnCloseIng() { PanelMgr::Instance->DecreaseBlockTimeFlowCount
 void ArchivePanel::UpdateArchive() {
     content->DestroyChildren();
     for (int slot = 0; slot < ArchiveMgr::slotCount; ++slot) {
-        Node& row = MakeRow(SummaryOf(slot));
+        Node& row = MakeRow(SummaryOf(slot), openType);
         row.SetParent(*content);
         row.SetName(fmt::format("Slot{}", slot));
         row.Find<Label>("Number")->SetText(slot == ArchiveMgr::automaticSlot ? "自动" : std::to_string(slot));

@@ -76,6 +76,17 @@ void SlotStore::Replace(const SlotFiles& contents) const {
 
 void SlotStore::Remove(const char* fileName) const { files_.Remove(folder_ / fileName); }
 
+void SlotStore::SetAside(const char* fileName, const char* asideName) const {
+    // The listing sees every name that is taken, whatever it names.
+    const std::vector<Path> present = files_.List(folder_);
+    std::string aside = asideName;
+    for (int count = 2; std::ranges::find(present, folder_ / aside) != present.end(); ++count)
+        aside = fmt::format("{}-{}", asideName, count);
+    files_.Rename(folder_ / fileName, folder_ / aside);
+    files_.Flush(folder_);
+    Log::Warning("{} is set aside as {}", fileName, aside);
+}
+
 void SlotStore::Delete() const {
     TheDevice().folderLock.Confirm();
     Settle();
@@ -97,8 +108,7 @@ SlotStore::OldFolder SlotStore::PutInPlace() const {
 
 SlotFiles SlotStore::WithSetAsideSummaries(SlotFiles contents) const {
     for (const Path& file : files_.List(folder_))
-        if (const std::string name = file.filename();
-            name.starts_with(SlotFile::setAsideSummary) && !contents.contains(name))
+        if (const std::string name = file.filename(); SlotFile::IsSetAside(name) && !contents.contains(name))
             // One that is no regular file holds no bytes to keep.
             IfPossible([&] { contents[name] = files_.Read(file); });
     return contents;

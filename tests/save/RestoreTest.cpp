@@ -131,7 +131,6 @@ TEST_F(Restore, RefusesWhatTheGameCannotUseAndChangesNothing) {
         {book, R"("Sign1":2)", R"("Sign1":9)"},
         {themes, "", "?"},
         {themes, "", R"(["武侠"])"},
-        {draft, "", R"({"TTt":"武侠")"},
         {finishedBooks, "", "{}"},
         {finishedBooks, R"(,"Shangjia":0)", ""},
         {record, "", "\x12\x7f"},
@@ -148,9 +147,8 @@ TEST_F(Restore, RefusesWhatTheGameCannotUseAndChangesNothing) {
     for (const Damage& damage : damages) {
         SCOPED_TRACE(fmt::format("{}: {} to {:.40}", damage.file, damage.from, damage.to.value_or("nothing")));
         SlotFiles files = Damaged(SerialSlot(), damage);
-        // Not even this draft, which would be dropped from a slot that loads, may be deleted from one that is refused.
-        if (damage.file != draft)
-            files[draft] = R"({"TTt":"烹饪","TTa":"古代","EndNum":[1,1,1,1],"NowNum":[1,1,1,1],"Process":1})";
+        // Not even this draft, which would be set aside in a slot that loads, may be moved in one that is refused.
+        files[draft] = R"({"TTt":"烹饪","TTa":"古代","EndNum":[1,1,1,1],"NowNum":[1,1,1,1],"Process":1})";
         Put(SlotFolder(2), files);
         Tap("Slot2");
         Tap("LoadBtn");
@@ -223,15 +221,41 @@ TEST_F(Restore, GoesOnWithTheOtherFilesWhenThePersonFileBreaksOff) {
     EXPECT_TRUE(TheUpdatingBook::Uploading);
 }
 
-TEST_F(Restore, DropsADraftThatCannotBeRead) {
-    for (const Damage& damage : {Damage{draft, "武侠", "烹饪"}, {draft, "[17,21,25,19]", "[17]"}}) {
-        Load(Damaged(DraftSlot(), damage));
+TEST_F(Restore, DropsADraftThatCannotBeUsedAndKeepsItsBytesInTheSlot) {
+    const std::vector<Damage> damages{
+        {draft, "", R"({"TTt":"武侠")"}, {draft, "", "\xff\xfe"},          {draft, "", "[1,2]"},
+        {draft, "武侠", "烹饪"},         {draft, "[17,21,25,19]", "[17]"},
+    };
+    std::string lastDropped;
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(fmt::format("{} to {}", damage.from, *damage.to));
+        const SlotFiles slot = Damaged(DraftSlot(), damage);
+        lastDropped = slot.at(draft);
+        Load(slot);
         ExpectError("存档出错");
+        ASSERT_FALSE(IsShown("MainMenu"));
         EXPECT_EQ(Role::Name, "墨客");
+        EXPECT_EQ(Main::Money(), 5'000'000'000);
         EXPECT_FALSE(TheCreating::Drafting);
-        EXPECT_TRUE(Sees("两个黑衣人"));
-        EXPECT_EQ(FilesIn(SlotFolder(2)), Damaged(DraftSlot(), {draft, "", std::nullopt}));
+        EXPECT_FALSE(IsShown("TheCreating") || IsShown("TheUploading"));
+        EXPECT_TRUE(Sees("因为一些不知名的原因，你在创的书稿被两个黑衣人带走销毁了。"));
+        SlotFiles setAside = Damaged(slot, {draft, "", std::nullopt});
+        setAside["DraftFile.json.damaged"] = slot.at(draft);
+        EXPECT_EQ(FilesIn(SlotFolder(2)), setAside);
+
+        // The next save carries the bytes on, and a draft dropped later is kept beside them.
+        ASSERT_TRUE(ArchiveMgr::Instance->SaveArchive(2));
+        EXPECT_EQ(FilesIn(SlotFolder(2)).at("DraftFile.json.damaged"), slot.at(draft));
     }
+    SlotFiles twice = FilesIn(SlotFolder(2));
+    twice[draft] = "{";
+    Load(twice);
+    ExpectError("存档出错");
+    ASSERT_FALSE(IsShown("MainMenu"));
+    const SlotFiles kept = FilesIn(SlotFolder(2));
+    EXPECT_FALSE(kept.contains(draft));
+    EXPECT_EQ(kept.at("DraftFile.json.damaged"), lastDropped);
+    EXPECT_EQ(kept.at("DraftFile.json.damaged-2"), "{");
 }
 
 /// What a folder holds, by name: the bytes of a regular file, or the kind of anything else, which is never opened.
@@ -309,6 +333,8 @@ TEST_F(Restore, SetsADamagedSummaryAsideAndShowsTheSlotAsDamaged) {
 
     Tap("trans_continueGame");
     EXPECT_EQ(TextOf("Slot2/Left/Title"), "存档信息受损");
+    // The title screen's list enters and deletes, and the save window's overwrites; each row offers only that.
+    EXPECT_EQ(TextOf("Slot2/Left/SaveTime"), "可尝试进入，或删除此存档");
     EXPECT_EQ(TextOf("Slot5/Title"), "空存档");
     CheckScreen("damaged-summary-rows");
     // A damaged slot can be deleted, with the question that every used slot gets.
@@ -325,6 +351,8 @@ TEST_F(Restore, SetsADamagedSummaryAsideAndShowsTheSlotAsDamaged) {
 
     // A used slot is never written without a question, and the copies set aside stay with it.
     Player().Back();
+    EXPECT_EQ(TextOf("Slot1/Left/SaveTime"), "可覆盖为新存档");
+    CheckScreen("damaged-summary-save-rows");
     Tap("Slot1");
     Tap("LoadBtn");
     EXPECT_TRUE(Sees("是否覆盖受损的存档?"));

@@ -230,7 +230,9 @@ TEST_F(Storage, NeverReplacesASlotByOneThatWouldNotLoad) {
     EXPECT_FALSE(ArchiveMgr::Instance->SaveArchive(2));
     EnterSlot(2);
     HouseManage::S->DeskLevel = 99;
-    EXPECT_FALSE(ArchiveMgr::Instance->SaveArchive(2));
+    SaveInto(2);
+    EXPECT_TRUE(Sees("存档失败，当前进度无法存为可载入的存档，原存档未改动"));
+    CheckScreen("save-refused");
     ExpectError("DeskLevel is 99");
     EXPECT_EQ(FilesIn(SlotFolder(2)), SerialSlot());
 }
