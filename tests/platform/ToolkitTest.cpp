@@ -1,4 +1,7 @@
+#include <gtest/gtest-spi.h>
+
 #include "app/Application.h"
+#include "platform/scene/ComponentCatalog.h"
 #include "platform/sdl/Desktop.h"
 #include "platform/sdl/Offscreen.h"
 #include "platform/ui/Button.h"
@@ -169,6 +172,96 @@ TEST_F(ToolkitTest, TheGalleryIsDrawnSharplyAtAnySizeWithBars) {
     for (const int x : {150, 153})
         EXPECT_NEAR(wide.Pixel(x, 1000).r, 0x64 / 255.0, 0.02);
     EXPECT_NEAR(wide.Pixel(154, 1000).r, 1, 0.02);
+}
+
+/// Acts on taps on its node without being a control, as a window that a tap outside closes does.
+class TapReader : public Component {
+public:
+    static void Describe(TypeBuilder<TapReader>& /*type*/) {}
+    bool TakesTaps() const override { return true; }
+};
+
+class FingertipTest : public GameTest {
+protected:
+    void SetUp() override { StartEmpty(); }
+    void AddComponents(ComponentCatalog& components) override { components.Add<TapReader>("TapReader"); }
+
+    /// Each call shows a template of its own, as the game keeps a template that it has read.
+    void Show(const std::string& nodes) {
+        const std::string name = "Taps" + std::to_string(++shown_);
+        ReplaceAsset("templates/" + name + ".xml", "<Node>" + nodes + "</Node>");
+        Instantiate(name, CreateNode("Holder"));
+        Frames(2);
+    }
+
+    /// What the screen check finds wrong, one message for each node.
+    std::vector<std::string> ScreenFaults() {
+        testing::TestPartResultArray faults;
+        {
+            const testing::ScopedFakeTestPartResultReporter reporter(
+                testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &faults);
+            CheckScreen("taps");
+        }
+        std::vector<std::string> messages;
+        for (int i = 0; i < faults.size(); ++i)
+            messages.emplace_back(faults.GetTestPartResult(i).message());
+        return messages;
+    }
+
+private:
+    int shown_ = 0;
+};
+
+constexpr std::string_view smallBar = R"(<Image name="Bar" solid="jade" blocks="true" rect="100 100 200 24">
+                                           <Component type="TapReader"/>
+                                         </Image>)";
+
+TEST_F(FingertipTest, WhatTakesTapsIsHitOverAFingertipButDrawnAtItsOwnSize) {
+    Show(std::string(smallBar) + R"(<Image name="Plain" solid="sky" blocks="true" rect="100 300 200 24"/>)");
+    const Handle<Node> bar = FindInScene("Bar");
+    EXPECT_EQ(bar->CanvasRect(), (Rect{100, 100, 200, 24}));
+    const auto topAt = [](float y) {
+        const std::vector<Handle<Node>> hit = Input::NodesAt({200, y});
+        return hit.empty() ? std::string() : hit.front()->Name();
+    };
+    // 44 units round the bar's middle at 112, and only the drawn rectangle of a node that takes no taps.
+    EXPECT_EQ(topAt(90.5F), "Bar");
+    EXPECT_EQ(topAt(133.5F), "Bar");
+    EXPECT_EQ(topAt(89.5F), "");
+    EXPECT_EQ(topAt(134.5F), "");
+    EXPECT_EQ(topAt(298), "");
+    EXPECT_EQ(topAt(301), "Plain");
+    EXPECT_THAT(ScreenFaults(), testing::IsEmpty());
+}
+
+TEST_F(FingertipTest, TheScreenCheckNamesWhatTakesTapsWhereLessThanAFingertipOfItCanBeHit) {
+    const struct {
+        std::string_view what;
+        std::string nodes;
+        bool fault;
+    } cases[] = {
+        {"a neighbour drawn later takes its middle", std::string(smallBar) + R"(
+             <Image name="Next" solid="sky" blocks="true" rect="100 112 200 24"><Component type="TapReader"/></Image>)",
+         true},
+        {"a clip shows 40 units of it", R"(<Node clip="true" rect="100 100 40 44">
+             <Image name="Bar" solid="jade" blocks="true" rect="0 0 104 44"><Component type="TapReader"/></Image>
+           </Node>)",
+         true},
+        {"a clip shows 46 units of it", R"(<Node clip="true" rect="100 100 46 44">
+             <Image name="Bar" solid="jade" blocks="true" rect="0 0 104 44"><Component type="TapReader"/></Image>
+           </Node>)",
+         false},
+        {"another window lies over it", std::string(smallBar) + R"(<Image solid="#00000080" blocks="true"/>)", false},
+    };
+    for (const auto& each : cases) {
+        Show(each.nodes);
+        if (each.fault)
+            EXPECT_THAT(ScreenFaults(), ElementsAre(HasSubstr("/Bar is too small to hit"))) << each.what;
+        else
+            EXPECT_THAT(ScreenFaults(), testing::IsEmpty()) << each.what;
+        FindInScene("Holder")->Destroy();
+        Frames(1);
+    }
 }
 
 using PictureTest = GameTest;
