@@ -194,7 +194,8 @@ protected:
         Frames(2);
     }
 
-    /// What the screen check finds wrong, one message for each node.
+    /// The names of the nodes that the screen check finds fault with, or its whole message where it is about another
+    /// matter.
     std::vector<std::string> ScreenFaults() {
         testing::TestPartResultArray faults;
         {
@@ -203,8 +204,12 @@ protected:
             CheckScreen("taps");
         }
         std::vector<std::string> messages;
-        for (int i = 0; i < faults.size(); ++i)
-            messages.emplace_back(faults.GetTestPartResult(i).message());
+        for (int i = 0; i < faults.size(); ++i) {
+            const std::string message = faults.GetTestPartResult(i).message();
+            const size_t end = message.find(" is too small to hit");
+            const size_t start = message.rfind('/', end);
+            messages.push_back(end == std::string::npos ? message : message.substr(start + 1, end - start - 1));
+        }
         return messages;
     }
 
@@ -238,27 +243,33 @@ TEST_F(FingertipTest, TheScreenCheckNamesWhatTakesTapsWhereLessThanAFingertipOfI
     const struct {
         std::string_view what;
         std::string nodes;
-        bool fault;
+        std::vector<std::string> faulty;
     } cases[] = {
-        {"a neighbour drawn later takes its middle", std::string(smallBar) + R"(
+        {"a neighbour drawn later takes its middle",
+         std::string(smallBar) + R"(
              <Image name="Next" solid="sky" blocks="true" rect="100 112 200 24"><Component type="TapReader"/></Image>)",
-         true},
-        {"a clip shows 40 units of it", R"(<Node clip="true" rect="100 100 40 44">
+         {"Bar"}},
+        {"neighbours drawn later take all its room",
+         R"(
+             <Image name="Bar" solid="jade" blocks="true" rect="100 100 10 10"><Component type="TapReader"/></Image>
+             <Image name="Left" solid="sky" blocks="true" rect="90 100 10 10"><Component type="TapReader"/></Image>
+             <Image name="Right" solid="red" blocks="true" rect="110 100 10 10"><Component type="TapReader"/></Image>)",
+         {"Bar", "Left"}},
+        {"a clip shows 40 units of it",
+         R"(<Node clip="true" rect="100 100 40 44">
              <Image name="Bar" solid="jade" blocks="true" rect="0 0 104 44"><Component type="TapReader"/></Image>
            </Node>)",
-         true},
-        {"a clip shows 46 units of it", R"(<Node clip="true" rect="100 100 46 44">
+         {"Bar"}},
+        {"a clip shows 46 units of it",
+         R"(<Node clip="true" rect="100 100 46 44">
              <Image name="Bar" solid="jade" blocks="true" rect="0 0 104 44"><Component type="TapReader"/></Image>
            </Node>)",
-         false},
-        {"another window lies over it", std::string(smallBar) + R"(<Image solid="#00000080" blocks="true"/>)", false},
+         {}},
+        {"another window lies over it", std::string(smallBar) + R"(<Image solid="#00000080" blocks="true"/>)", {}},
     };
     for (const auto& each : cases) {
         Show(each.nodes);
-        if (each.fault)
-            EXPECT_THAT(ScreenFaults(), ElementsAre(HasSubstr("/Bar is too small to hit"))) << each.what;
-        else
-            EXPECT_THAT(ScreenFaults(), testing::IsEmpty()) << each.what;
+        EXPECT_EQ(ScreenFaults(), each.faulty) << each.what;
         FindInScene("Holder")->Destroy();
         Frames(1);
     }

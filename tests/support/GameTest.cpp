@@ -10,6 +10,7 @@
 #include "platform/ui/Input.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/Visible.h"
 #include "tools/drive/Commands.h"
 
 namespace ink {
@@ -39,12 +40,12 @@ template <class T> T TakeFirst(std::deque<T>& queue, T min, T max) {
 
 bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
-/// The corners of a fingertip's square round the middle of where a tap reaches the node.
-std::array<Vec2, 4> FingertipCorners(const Driver::Seen& seen) {
+/// The middle of where a tap reaches the node, and the corners of a fingertip's square round it.
+std::array<Vec2, 5> FingertipPoints(const Driver::Seen& seen) {
     const float reach = smallestTarget / 2 - 0.5F;
-    const Vec2 centre = seen.hitArea.Centre();
-    return {centre + Vec2{-reach, -reach}, centre + Vec2{reach, -reach}, centre + Vec2{-reach, reach},
-            centre + Vec2{reach, reach}};
+    const Vec2 middle = seen.hitArea.Centre();
+    return {middle, middle + Vec2{-reach, -reach}, middle + Vec2{reach, -reach}, middle + Vec2{-reach, reach},
+            middle + Vec2{reach, reach}};
 }
 
 bool Reaches(const Driver::Seen& seen, Vec2 point) { return Driver::CanReach(*seen.node, point); }
@@ -53,13 +54,26 @@ bool Reaches(const Driver::Seen& seen, Vec2 point) { return Driver::CanReach(*se
 bool IsFingerSized(const Driver::Seen& seen) {
     const Rect area = seen.hitArea;
     return area.width >= smallestTarget && area.height >= smallestTarget &&
-           std::ranges::all_of(FingertipCorners(seen), [&](Vec2 corner) { return Reaches(seen, corner); });
+           std::ranges::all_of(FingertipPoints(seen), [&](Vec2 point) { return Reaches(seen, point); });
 }
 
-/// Whether a tap anywhere round its middle reaches the node; one that none reaches lies under another window.
+/// Whether, of all that stops the pointer, the node or a part of it is drawn topmost at its middle, so that only the
+/// room that neighbours are given beyond what they draw can keep taps from it.
+bool IsDrawnOnTop(const Driver::Seen& seen) {
+    const Vec2 middle = seen.hitArea.Centre();
+    Handle<Node> top;
+    ForEachVisible(Runtime::Current(), [&](Node& node, const Placement& placement, const Rect& clip) {
+        if (node.blocksPointer && clip.Intersection(placement.OnCanvas()).Contains(middle))
+            top = &node;
+    });
+    return top && top->IsWithin(*seen.node);
+}
+
+/// Whether a player could mean to tap the node; one that no tap round its middle reaches and that something else is
+/// drawn over lies under another window.
 bool IsInPlay(const Driver::Seen& seen) {
-    return seen.tappable || Reaches(seen, seen.hitArea.Centre()) ||
-           std::ranges::any_of(FingertipCorners(seen), [&](Vec2 corner) { return Reaches(seen, corner); });
+    return seen.tappable || IsDrawnOnTop(seen) ||
+           std::ranges::any_of(FingertipPoints(seen), [&](Vec2 point) { return Reaches(seen, point); });
 }
 
 /// Whether a list has scrolled part of the node out of view, so that a player would scroll it in before tapping.
