@@ -41,11 +41,11 @@ std::vector<Driver::Seen> Driver::Look() {
         const bool hasText = label && !label->Text().empty() && !label->IsClear();
         const Rect rect = placement.OnCanvas();
         const Rect hitArea = Input::HitArea(node, placement);
-        const Rect hitAreaShown = clip.Intersection(hitArea);
+        const Rect shownHitArea = clip.Intersection(hitArea);
         if ((hasText || Input::TakesTaps(node)) && !rect.Intersection(clip).IsEmpty())
             seen.push_back({&node, hasText ? label->PlainText() : "", rect, false, hasText && label->Overflows(),
-                            hasText ? label->ShownSize() * placement.scale.y : 0, hitAreaShown,
-                            hitAreaShown == hitArea});
+                            hasText ? label->ShownSize() * placement.scale.y : 0, shownHitArea,
+                            shownHitArea == hitArea});
     });
     for (Seen& each : seen)
         each.tappable = (Input::TakesTaps(*each.node) || each.node->GetAbove<Control>()) && CanReach(*each.node);
