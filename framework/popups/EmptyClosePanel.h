@@ -11,6 +11,7 @@ public:
     static void Describe(TypeBuilder<EmptyClosePanel>& type);
     void OnOpenIng() override;
     void OnFrame() override;
+    bool TakesTaps() const override { return true; }
 
 private:
     void CheckGuiRaycastObjects();

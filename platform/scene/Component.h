@@ -31,6 +31,8 @@ public:
     virtual void OnMotion() {}
     virtual void OnAfterFrame() {}
     virtual void OnDestroy() {}
+    /// Whether the component acts on a tap on its node. Such a node is hit over a fingertip's room, however small.
+    virtual bool TakesTaps() const { return false; }
 
     Node& GetNode() const { return *node_; }
     bool IsActive() const { return active_; }

@@ -9,6 +9,7 @@ namespace ink {
 class Control : public Component {
 public:
     void OnCreate() override { GetNode().blocksPointer = true; }
+    bool TakesTaps() const override { return true; }
 
     /// A control that is not enabled is drawn darker, and swallows taps.
     bool IsEnabled() const { return enabled_; }

@@ -1,5 +1,6 @@
 #include "platform/ui/Input.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/ui/InputField.h"
@@ -27,9 +28,13 @@ Handle<ScrollView> ListAround(Handle<Node> node) {
 
 } // namespace
 
+bool Input::TakesTaps(const Node& node) {
+    return std::ranges::any_of(node.Components(), [](const auto& component) { return component->TakesTaps(); });
+}
+
 Rect Input::HitArea(const Node& node, const Placement& placement) {
     const Rect drawn = placement.OnCanvas();
-    if (!node.Get<Control>())
+    if (!TakesTaps(node))
         return drawn;
     const float width = std::max(drawn.width, smallestTarget * placement.scale.x);
     const float height = std::max(drawn.height, smallestTarget * placement.scale.y);

@@ -37,7 +37,9 @@ public:
     /// A letter key is named by its capital.
     bool KeyWentUp(std::string_view key) const { return frame_.keyUp == key; }
 
-    /// Where a tap reaches the node: a control that is drawn small is hit as if it were the size of a fingertip.
+    /// Whether one of the node's components acts on a tap.
+    static bool TakesTaps(const Node& node);
+    /// Where a tap reaches the node: one that takes taps and is drawn small is hit as if it were a fingertip's size.
     static Rect HitArea(const Node& node, const Placement& placement);
     /// The nodes that stop the pointer at a point, topmost first.
     static std::vector<Handle<Node>> NodesAt(Vec2 point);

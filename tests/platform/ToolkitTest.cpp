@@ -1,4 +1,7 @@
+#include <gtest/gtest-spi.h>
+
 #include "app/Application.h"
+#include "platform/scene/ComponentCatalog.h"
 #include "platform/sdl/Desktop.h"
 #include "platform/sdl/Offscreen.h"
 #include "platform/ui/Button.h"
@@ -169,6 +172,107 @@ TEST_F(ToolkitTest, TheGalleryIsDrawnSharplyAtAnySizeWithBars) {
     for (const int x : {150, 153})
         EXPECT_NEAR(wide.Pixel(x, 1000).r, 0x64 / 255.0, 0.02);
     EXPECT_NEAR(wide.Pixel(154, 1000).r, 1, 0.02);
+}
+
+/// Acts on taps on its node without being a control, as a window that a tap outside closes does.
+class TapReader : public Component {
+public:
+    static void Describe(TypeBuilder<TapReader>& /*type*/) {}
+    bool TakesTaps() const override { return true; }
+};
+
+class FingertipTest : public GameTest {
+protected:
+    void SetUp() override { StartEmpty(); }
+    void AddComponents(ComponentCatalog& components) override { components.Add<TapReader>("TapReader"); }
+
+    /// Each call shows a template of its own, as the game keeps a template that it has read.
+    void Show(const std::string& nodes) {
+        const std::string name = "Taps" + std::to_string(++shown_);
+        ReplaceAsset("templates/" + name + ".xml", "<Node>" + nodes + "</Node>");
+        Instantiate(name, CreateNode("Holder"));
+        Frames(2);
+    }
+
+    /// The names of the nodes that the screen check finds fault with, or its whole message where it is about another
+    /// matter.
+    std::vector<std::string> ScreenFaults() {
+        testing::TestPartResultArray faults;
+        {
+            const testing::ScopedFakeTestPartResultReporter reporter(
+                testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &faults);
+            CheckScreen("taps");
+        }
+        std::vector<std::string> messages;
+        for (int i = 0; i < faults.size(); ++i) {
+            const std::string message = faults.GetTestPartResult(i).message();
+            const size_t end = message.find(" is too small to hit");
+            const size_t start = message.rfind('/', end);
+            messages.push_back(end == std::string::npos ? message : message.substr(start + 1, end - start - 1));
+        }
+        return messages;
+    }
+
+private:
+    int shown_ = 0;
+};
+
+constexpr std::string_view smallBar = R"(<Image name="Bar" solid="jade" blocks="true" rect="100 100 200 24">
+                                           <Component type="TapReader"/>
+                                         </Image>)";
+
+TEST_F(FingertipTest, WhatTakesTapsIsHitOverAFingertipButDrawnAtItsOwnSize) {
+    Show(std::string(smallBar) + R"(<Image name="Plain" solid="sky" blocks="true" rect="100 300 200 24"/>)");
+    const Handle<Node> bar = FindInScene("Bar");
+    EXPECT_EQ(bar->CanvasRect(), (Rect{100, 100, 200, 24}));
+    const auto topAt = [](float y) {
+        const std::vector<Handle<Node>> hit = Input::NodesAt({200, y});
+        return hit.empty() ? std::string() : hit.front()->Name();
+    };
+    // 44 units round the bar's middle at 112, and only the drawn rectangle of a node that takes no taps.
+    EXPECT_EQ(topAt(90.5F), "Bar");
+    EXPECT_EQ(topAt(133.5F), "Bar");
+    EXPECT_EQ(topAt(89.5F), "");
+    EXPECT_EQ(topAt(134.5F), "");
+    EXPECT_EQ(topAt(298), "");
+    EXPECT_EQ(topAt(301), "Plain");
+    EXPECT_THAT(ScreenFaults(), testing::IsEmpty());
+}
+
+TEST_F(FingertipTest, TheScreenCheckNamesWhatTakesTapsWhereLessThanAFingertipOfItCanBeHit) {
+    const struct {
+        std::string_view what;
+        std::string nodes;
+        std::vector<std::string> faulty;
+    } cases[] = {
+        {"a neighbour drawn later takes its middle",
+         std::string(smallBar) + R"(
+             <Image name="Next" solid="sky" blocks="true" rect="100 112 200 24"><Component type="TapReader"/></Image>)",
+         {"Bar"}},
+        {"neighbours drawn later take all its room",
+         R"(
+             <Image name="Bar" solid="jade" blocks="true" rect="100 100 10 10"><Component type="TapReader"/></Image>
+             <Image name="Left" solid="sky" blocks="true" rect="90 100 10 10"><Component type="TapReader"/></Image>
+             <Image name="Right" solid="red" blocks="true" rect="110 100 10 10"><Component type="TapReader"/></Image>)",
+         {"Bar", "Left"}},
+        {"a clip shows 40 units of it",
+         R"(<Node clip="true" rect="100 100 40 44">
+             <Image name="Bar" solid="jade" blocks="true" rect="0 0 104 44"><Component type="TapReader"/></Image>
+           </Node>)",
+         {"Bar"}},
+        {"a clip shows 46 units of it",
+         R"(<Node clip="true" rect="100 100 46 44">
+             <Image name="Bar" solid="jade" blocks="true" rect="0 0 104 44"><Component type="TapReader"/></Image>
+           </Node>)",
+         {}},
+        {"another window lies over it", std::string(smallBar) + R"(<Image solid="#00000080" blocks="true"/>)", {}},
+    };
+    for (const auto& each : cases) {
+        Show(each.nodes);
+        EXPECT_EQ(ScreenFaults(), each.faulty) << each.what;
+        FindInScene("Holder")->Destroy();
+        Frames(1);
+    }
 }
 
 using PictureTest = GameTest;

@@ -7,8 +7,10 @@
 #include "app/BuiltInServer.h"
 #include "day/clock/Main.h"
 #include "framework/boot/Game.h"
-#include "platform/ui/Control.h"
+#include "platform/ui/Input.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Visible.h"
 #include "tools/drive/Commands.h"
 
 namespace ink {
@@ -38,16 +40,51 @@ template <class T> T TakeFirst(std::deque<T>& queue, T min, T max) {
 
 bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
-/// Whether the control takes taps all over a fingertip's room around its centre, where nothing else may lie over it.
-bool IsFingerSized(const Driver::Seen& control) {
-    const Rect area = control.hitArea;
-    if (area.width < smallestTarget || area.height < smallestTarget)
-        return false;
+/// The middle of where a tap reaches the node, and the corners of a fingertip's square round it.
+std::array<Vec2, 5> FingertipPoints(const Driver::Seen& seen) {
     const float reach = smallestTarget / 2 - 0.5F;
-    const Vec2 centre = area.Centre();
-    return std::ranges::all_of(
-        std::array{Vec2{-reach, -reach}, Vec2{reach, -reach}, Vec2{-reach, reach}, Vec2{reach, reach}},
-        [&](Vec2 corner) { return Driver::CanReach(*control.node, centre + corner); });
+    const Vec2 middle = seen.hitArea.Centre();
+    return {middle, middle + Vec2{-reach, -reach}, middle + Vec2{reach, -reach}, middle + Vec2{-reach, reach},
+            middle + Vec2{reach, reach}};
+}
+
+bool Reaches(const Driver::Seen& seen, Vec2 point) { return Driver::CanReach(*seen.node, point); }
+
+/// Whether the node takes taps all over a fingertip's room round its middle, where nothing else may lie over it.
+bool IsFingerSized(const Driver::Seen& seen) {
+    const Rect area = seen.hitArea;
+    return area.width >= smallestTarget && area.height >= smallestTarget &&
+           std::ranges::all_of(FingertipPoints(seen), [&](Vec2 point) { return Reaches(seen, point); });
+}
+
+/// Whether, of all that stops the pointer, the node or a part of it is drawn topmost at its middle, so that only the
+/// room that neighbours are given beyond what they draw can keep taps from it.
+bool IsDrawnOnTop(const Driver::Seen& seen) {
+    const Vec2 middle = seen.hitArea.Centre();
+    Handle<Node> top;
+    ForEachVisible(Runtime::Current(), [&](Node& node, const Placement& placement, const Rect& clip) {
+        if (node.blocksPointer && clip.Intersection(placement.OnCanvas()).Contains(middle))
+            top = &node;
+    });
+    return top && top->IsWithin(*seen.node);
+}
+
+/// Whether a player could mean to tap the node; one that no tap round its middle reaches and that something else is
+/// drawn over lies under another window.
+bool IsInPlay(const Driver::Seen& seen) {
+    return seen.tappable || IsDrawnOnTop(seen) ||
+           std::ranges::any_of(FingertipPoints(seen), [&](Vec2 point) { return Reaches(seen, point); });
+}
+
+/// Whether a list has scrolled part of the node out of view, so that a player would scroll it in before tapping.
+bool IsScrolledPartlyOut(const Driver::Seen& seen) {
+    if (seen.hitAreaShown)
+        return false;
+    Handle<Node> clipper = seen.node->Parent();
+    while (clipper && !clipper->clipsChildren)
+        clipper = clipper->Parent();
+    const Handle<ScrollView> list = clipper ? clipper->Get<ScrollView>() : nullptr;
+    return list && list->CanScroll();
 }
 
 } // namespace
@@ -192,7 +229,7 @@ void GameTest::CheckScreen(const std::string& name) {
         if (!seen.text.empty()) {
             EXPECT_GE(seen.textSize, smallestText) << name << ": \"" << seen.text << "\" is too small to read";
         }
-        if (seen.node->Get<Control>() && seen.tappable && seen.hitAreaShown) {
+        if (Input::TakesTaps(*seen.node) && !IsScrolledPartlyOut(seen) && IsInPlay(seen)) {
             EXPECT_TRUE(IsFingerSized(seen)) << name << ": " << seen.node->Path() << " is too small to hit";
         }
     }

@@ -41,13 +41,14 @@ std::vector<Driver::Seen> Driver::Look() {
         const bool hasText = label && !label->Text().empty() && !label->IsClear();
         const Rect rect = placement.OnCanvas();
         const Rect hitArea = Input::HitArea(node, placement);
-        if ((hasText || node.Get<Control>()) && !rect.Intersection(clip).IsEmpty())
+        const Rect shownHitArea = clip.Intersection(hitArea);
+        if ((hasText || Input::TakesTaps(node)) && !rect.Intersection(clip).IsEmpty())
             seen.push_back({&node, hasText ? label->PlainText() : "", rect, false, hasText && label->Overflows(),
-                            hasText ? label->ShownSize() * placement.scale.y : 0, hitArea,
-                            clip.Intersection(hitArea) == hitArea});
+                            hasText ? label->ShownSize() * placement.scale.y : 0, shownHitArea,
+                            shownHitArea == hitArea});
     });
     for (Seen& each : seen)
-        each.tappable = each.node->GetAbove<Control>() && CanReach(*each.node);
+        each.tappable = (Input::TakesTaps(*each.node) || each.node->GetAbove<Control>()) && CanReach(*each.node);
     return seen;
 }
 

@@ -23,7 +23,7 @@ public:
         using std::runtime_error::runtime_error;
     };
 
-    /// A node on the screen that has a text or a control.
+    /// A node on the screen that has a text or takes taps.
     struct Seen {
         Handle<Node> node;
         std::string text;
@@ -33,7 +33,7 @@ public:
         bool overflows = false;
         /// The size at which the text is drawn on the canvas.
         float textSize = 0;
-        /// Where a tap reaches a control, and whether all of that lies inside what its lists show.
+        /// Where a tap reaches the node, less what the lists and clips around it hide, and whether they hide none.
         Rect hitArea;
         bool hitAreaShown = false;
     };
