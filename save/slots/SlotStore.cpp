@@ -10,7 +10,7 @@ namespace ink {
 namespace {
 
 bool IsSlotFile(const std::string& name) {
-    return name == SlotFile::summary || name == SlotFile::record ||
+    return name == SlotFile::summary || name == SlotFile::record || name == SlotFile::recordDigest ||
            std::ranges::find(stateFileNames, name) != stateFileNames.end();
 }
 
@@ -77,17 +77,21 @@ void SlotStore::Replace(const SlotFiles& contents) const {
 void SlotStore::Remove(const char* fileName) const { files_.Remove(folder_ / fileName); }
 
 void SlotStore::Delete() const {
-    TheDevice().folderLock.Confirm();
-    Settle();
-    for (const char* name : stateFileNames)
-        Remove(name);
-    Remove(SlotFile::summary);
+    // The files that go are replaced by none, in one swap as in a save, so that a delete cut short leaves no slot
+    // that looks like a game and cannot be loaded. What belongs to the record stays with it.
+    PutInPlace();
+    SlotFiles kept;
+    for (const char* name : {SlotFile::record, SlotFile::recordDigest})
+        if (files_.Exists(folder_ / name))
+            kept[name] = files_.Read(folder_ / name);
+    Replace(kept);
 }
 
 SlotStore::OldFolder SlotStore::PutInPlace() const {
     if (files_.Exists(outgoing_)) {
-        // A new slot is never empty, so an empty folder was only created in the gap between the two renames.
-        if (files_.Exists(folder_) && !files_.List(folder_).empty())
+        // Until the second rename the new files wait beside the slot. A folder in the slot's place then is one that
+        // was created anew in the gap; without them, even an empty one is the new slot, as a delete leaves it.
+        if (files_.Exists(folder_) && !(files_.Exists(incoming_) && files_.List(folder_).empty()))
             return OldFolder::Outdated;
         files_.Rename(outgoing_, folder_);
     }
