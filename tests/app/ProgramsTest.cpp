@@ -52,6 +52,8 @@ TEST_F(ProgramsTest, BadInputEndsWithOneMessageThatNamesIt) {
     files.Write(Scratch() / "cut.json", "{");
     files.Write(Scratch() / "typo.json", R"({"sever": ""})");
     files.Write(Scratch() / "font.json", R"({"font": "missing.ttf"})");
+    files.Write(Scratch() / "vast.json",
+                R"({"forumLink": "https://example.org/forum")" + std::string(1 << 20, ' ') + "}");
     const std::vector<std::pair<std::string, std::string>> cases{
         {"--data-dir data --colour", "--colour"},
         {"--data-dir cut.json/data", "cut.json/data"},
@@ -59,7 +61,8 @@ TEST_F(ProgramsTest, BadInputEndsWithOneMessageThatNamesIt) {
         {"--data-dir data --settings absent.json", "absent.json"},
         {"--data-dir data --settings cut.json", "cut.json"},
         {"--data-dir data --settings typo.json", "sever"},
-        {"--data-dir data --settings font.json", "missing.ttf"}};
+        {"--data-dir data --settings font.json", "missing.ttf"},
+        {"--data-dir data --settings vast.json", "vast.json"}};
     for (const auto& [flags, named] : cases) {
         const Result result = Execute("inkyears", flags + " --frames 5");
         EXPECT_FALSE(result.succeeded) << flags;
