@@ -105,6 +105,9 @@ TEST_F(ProgramsTest, ABrokenInstallationStopsTheStartWithAMessageThatNamesTheFil
     const auto writeTemplate = [&](const char* text) {
         return [&files, text](const Path& assets) { files.Write(assets / "templates/Broken.xml", text); };
     };
+    const auto removeTemplate = [](const char* path) {
+        return [path](const Path& assets) { std::filesystem::remove(assets / "templates" / path); };
+    };
     const auto addItemNamingNoPicture = [&files](const Path& assets) {
         const Path table = assets / "res/DataTable/itemSetting.json";
         nlohmann::json rows = nlohmann::json::parse(files.Read(table));
@@ -121,6 +124,15 @@ TEST_F(ProgramsTest, ABrokenInstallationStopsTheStartWithAMessageThatNamesTheFil
         {addItemNamingNoPicture, {"installed/res/DataTable/itemSetting.json", "ICON/item/nowhere"}},
         {[&files](const Path& assets) { files.Write(assets / "texts/Letter.json", R"({"Letter": [{"title": )"); },
          {"installed/texts/Letter.json"}},
+        {removeTemplate("UIPanel/CloneItem.xml"), {"installed/templates/UIPanel/CloneItem.xml"}},
+        {removeTemplate("UIPanel/OpNoticePanel.xml"), {"installed/templates/UIPanel/OpNoticePanel.xml"}},
+        {[&files](const Path& assets) { files.Write(assets / "style.xml", "<Node name=\"Broken\"/>\n"); },
+         {"style.xml:1", "<Styles>"}},
+        {[&files](const Path& assets) {
+             const std::string sheet = files.Read(assets / "style.xml");
+             files.Write(assets / "style.xml", sheet.substr(0, sheet.rfind("</Styles>")) + "<Button/></Styles>");
+         },
+         {"style.xml:", "not <Button>"}},
     };
     for (const auto& [breakInstallation, named] : cases) {
         SCOPED_TRACE(named.front());
