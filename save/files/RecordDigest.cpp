@@ -47,7 +47,7 @@ void CheckRecordIsWhole(const SlotFiles& files) {
         throw DamagedSave(fmt::format("{} does not match its digest", SlotFile::record));
     RoleData::RoleInfo parsed;
     if (!parsed.ParseFromString(record->second) || !HasEveryPart(parsed))
-        throw DamagedSave(fmt::format("{} is cut short", SlotFile::record));
+        throw DamagedSave(fmt::format("{} does not parse, or lacks one of its parts", SlotFile::record));
 }
 
 } // namespace ink

@@ -77,8 +77,8 @@ void SlotStore::Replace(const SlotFiles& contents) const {
 void SlotStore::Remove(const char* fileName) const { files_.Remove(folder_ / fileName); }
 
 void SlotStore::Delete() const {
-    // The files that go are replaced by none, in one swap as in a save, so that a delete cut short leaves no slot
-    // that looks like a game and cannot be loaded. What belongs to the record stays with it.
+    // A replacement by a folder that holds only what stays, so that a deletion cut short leaves the whole slot or
+    // none of it, never a slot that looks like a game and cannot be loaded.
     PutInPlace();
     SlotFiles kept;
     for (const char* name : {SlotFile::record, SlotFile::recordDigest})
@@ -89,8 +89,9 @@ void SlotStore::Delete() const {
 
 SlotStore::OldFolder SlotStore::PutInPlace() const {
     if (files_.Exists(outgoing_)) {
-        // Until the second rename the new files wait beside the slot. A folder in the slot's place then is one that
-        // was created anew in the gap; without them, even an empty one is the new slot, as a delete leaves it.
+        // The new folder has not taken the slot's place while its folder is missing, or is an empty one created in
+        // the gap between the two renames, when the new one still waits beside it. Any other folder is the new slot,
+        // even an empty one, as a deletion may leave.
         if (files_.Exists(folder_) && !(files_.Exists(incoming_) && files_.List(folder_).empty()))
             return OldFolder::Outdated;
         files_.Rename(outgoing_, folder_);
