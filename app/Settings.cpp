@@ -20,7 +20,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 /// Far more than any settings file needs. A larger one is refused unread: reading it could take long and much memory.
-constexpr std::uintmax_t largestFile = 1024 * 1024;
+constexpr std::uintmax_t largestFile = std::uintmax_t{1} << 20;
 
 /// Takes the keys of one settings file, each checked against what it may hold, and notices those that nobody asks for.
 class SettingsFile {
