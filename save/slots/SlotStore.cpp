@@ -79,6 +79,7 @@ void SlotStore::Remove(const char* fileName) const { files_.Remove(folder_ / fil
 void SlotStore::Delete() const {
     // A replacement by a folder that holds only what stays, so that a deletion cut short leaves the whole slot or
     // none of it, never a slot that looks like a game and cannot be loaded.
+    TheDevice().folderLock.Confirm();
     PutInPlace();
     SlotFiles kept;
     for (const char* name : {SlotFile::record, SlotFile::recordDigest})
