@@ -210,6 +210,7 @@ TEST_P(FailingDisk, LeavesTheWholeSlotOrTheDeletedOneWhereverADeleteFails) {
         bool failed = true;
         for (int operation = 1; failed; ++operation) {
             SCOPED_TRACE(fmt::format("operation {} of a slot with {} files", operation, whole.size()));
+            Put(SlotFolder(2), DraftSlot());
             Put(SlotFolder(3), whole);
             StartToTitle();
             const FaultyDisk& disk = FaultyDisk::Install(GetParam(), operation);
@@ -224,6 +225,7 @@ TEST_P(FailingDisk, LeavesTheWholeSlotOrTheDeletedOneWhereverADeleteFails) {
             ASSERT_TRUE(after == deleted || (!isDone && after == whole));
             outcomes.insert(after == deleted);
             ExpectNoLeftovers();
+            EXPECT_EQ(FilesIn(SlotFolder(2)), DraftSlot());
             // The row agrees with the files: a game that loads, or an empty slot.
             ASSERT_EQ(ArchiveMgr::Instance->allArchiveMsgs[3].has_value(), after == whole);
             if (after == whole) {
