@@ -11,10 +11,14 @@
 #include "framework/common/PathConstant.h"
 #include "framework/tables/TextResource.h"
 #include "platform/device/LocalVideos.h"
+#include "platform/scene/TemplateName.h"
 #include "platform/sdl/Desktop.h"
 
 namespace ink {
 namespace {
+
+const TemplateName videoCard{"Device/VideoCard"};
+const TemplateName groupCard{"Device/GroupCard"};
 
 /// A seeded game begins at the same moment every time: 2025-01-01 08:00 in Beijing.
 constexpr std::int64_t seededStartMilliseconds = 1'735'689'600'000;
@@ -25,8 +29,8 @@ Device MakeDevice(const Options& options, const Settings& settings, Application:
     device.random = std::make_unique<Random>(options.seed);
     device.http = settings.server.empty() ? std::make_unique<BuiltInServer>() : MakeNetworkHttp();
     device.videos = std::make_unique<LocalVideos>(
-        LocalVideos::Look{"Device/VideoCard", "广告服务没有响应", "暂时没有广告", "视频无法播放"});
-    device.activity = std::make_unique<LocalActivity>("Device/GroupCard");
+        LocalVideos::Look{videoCard.Path(), "广告服务没有响应", "暂时没有广告", "视频无法播放"});
+    device.activity = std::make_unique<LocalActivity>(groupCard.Path());
     if (mode == Application::Mode::Desktop) {
         device.speaker = OpenSpeaker();
         device.urls = MakeBrowserOpener();

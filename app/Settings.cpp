@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -17,10 +19,17 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+/// Far more than any settings file needs. A larger one is refused unread: reading it could take long and much memory.
+constexpr std::uintmax_t largestFile = std::uintmax_t{1} << 20;
+
 /// Takes the keys of one settings file, each checked against what it may hold, and notices those that nobody asks for.
 class SettingsFile {
 public:
     explicit SettingsFile(Path file) : file_(std::move(file)) {
+        std::error_code unknownSize;
+        if (const std::uintmax_t size = std::filesystem::file_size(file_, unknownSize);
+            !unknownSize && size > largestFile)
+            Fail(fmt::format("it holds {} bytes, and a settings file may hold no more than {}", size, largestFile));
         try {
             keys_ = Json::parse(DiskFiles().Read(file_));
         } catch (const std::exception& failure) {
@@ -45,10 +54,12 @@ public:
         const Json* found = Take(key);
         if (found == nullptr)
             return;
-        const bool fits = found->is_number_unsigned() ? found->get<std::uint64_t>() <= static_cast<unsigned>(most)
-                          : found->is_number_integer()
-                              ? found->get<std::int64_t>() >= least && found->get<std::int64_t>() <= most
-                              : false;
+        const auto isWithin = [least, most](auto number) {
+            return std::cmp_greater_equal(number, least) && std::cmp_less_equal(number, most);
+        };
+        const bool fits = found->is_number_unsigned()  ? isWithin(found->get<std::uint64_t>())
+                          : found->is_number_integer() ? isWithin(found->get<std::int64_t>())
+                                                       : false;
         if (!fits)
             Reject(key, fmt::format("a whole number from {} to {}", least, most));
         value = found->get<int>();

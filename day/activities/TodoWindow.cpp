@@ -61,7 +61,7 @@ void TodoWindow::JobsCreat() {
     const LaS& las = LightandStudy::S->las;
     for (const Lights& activity : las.Jobs)
         if (!las.IfJobGetLight(activity.Id()))
-            AddRow(ObjectPoolSingle::MoneyJobView, "MoneyJobView").SetLight(activity);
+            AddRow(ObjectPoolSingle::MoneyJobView, PathConstant::MoneyJob).SetLight(activity);
 }
 
 void TodoWindow::LightCreat() {
@@ -69,17 +69,16 @@ void TodoWindow::LightCreat() {
     int rowsLeft = LightandStudy::S->Level;
     for (auto activity = las.Jobs.begin(); activity != las.Jobs.end() && rowsLeft > 0; ++activity, --rowsLeft)
         if (las.IfJobGetLight(activity->Id()))
-            AddRow(ObjectPoolSingle::Job, "job").SetLight(*activity);
+            AddRow(ObjectPoolSingle::Job, PathConstant::SingleJob).SetLight(*activity);
 }
 
 void TodoWindow::StudyCreat() {
     for (const Studys& study : LightandStudy::S->las.Study)
-        AddRow(ObjectPoolSingle::Job, "job").SetStudy(study);
+        AddRow(ObjectPoolSingle::Job, PathConstant::SingleJob).SetStudy(study);
 }
 
-Jobtoggle& TodoWindow::AddRow(ObjectPoolSingle kind, const char* templateName) {
-    const Handle<Node> node =
-        ObjectPoolManager::Instance().GetObjcectFromPool(kind, PathConstant::GetPanelPath(templateName), false);
+Jobtoggle& TodoWindow::AddRow(ObjectPoolSingle kind, const TemplateName& row) {
+    const Handle<Node> node = ObjectPoolManager::Instance().GetObjcectFromPool(kind, row, false);
     node->SetParent(scroll->Content());
     return *curJobList.emplace_back(node->Get<Jobtoggle>());
 }

@@ -9,6 +9,7 @@
 namespace ink {
 
 class Jobtoggle;
+class TemplateName;
 
 /// The to-do list's window: a tab each for money jobs, outings and studies, with one row selected.
 class TodoWindow : public Component {
@@ -31,7 +32,7 @@ private:
     void JobsCreat();
     void LightCreat();
     void StudyCreat();
-    Jobtoggle& AddRow(ObjectPoolSingle kind, const char* templateName);
+    Jobtoggle& AddRow(ObjectPoolSingle kind, const TemplateName& row);
     void ClearAll();
     /// The name itself if a row bears it, else that of the first row; empty without rows.
     std::string FindCurShowJobByName(const std::string& name) const;

@@ -8,6 +8,7 @@
 #include "platform/device/Log.h"
 #include "platform/motion/Flipbook.h"
 #include "platform/scene/ComponentCatalog.h"
+#include "platform/scene/TemplateName.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "save/record/RoleDataModel.h"
@@ -21,11 +22,12 @@ constexpr float barStep = 3.5F;
 constexpr Color criticalColor = Color::FromBytes(245, 100, 175);
 constexpr Color plainColor = Color::FromBytes(100, 181, 245);
 
+const TemplateName overlayTemplate{"UIPanel/Working"};
+
 } // namespace
 
 void WorkingOverlay::Open(const std::string& title, const std::string& scene, std::function<WorkResult()> finish) {
-    Node& node =
-        UIUtil::InstantiateStretched(PathConstant::GetPanelPath("Working"), *PanelMgr::Instance->GetPanelParent());
+    Node& node = UIUtil::InstantiateStretched(overlayTemplate, *PanelMgr::Instance->GetPanelParent());
     WorkingOverlay& overlay = *node.Get<WorkingOverlay>();
     overlay.StartRoutine(overlay.JD(std::move(finish)));
     overlay.Title->SetText(title);

@@ -14,6 +14,7 @@
 #include "platform/device/Log.h"
 #include "platform/motion/Flipbook.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/TemplateName.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "save/record/RoleDataModel.h"
@@ -25,6 +26,10 @@ namespace {
 constexpr Vec2 housePosition{0, -100};
 constexpr float houseScale = 0.5F;
 constexpr Vec2 figureOnDesk{45, 20};
+
+const TemplateName houseTemplate{"House/House"};
+const TemplateName phoneTemplate{"House/phoneInHouse"};
+const TemplateName furnitureTemplate{"House/Furniture"};
 
 /// The pet, the letter box and the trophy cabinet have a picture for each of so many levels.
 constexpr int extraLevels = 4;
@@ -55,7 +60,7 @@ void HouseManage::OnFrame() {
 
 void HouseManage::CreatHouse() {
     Shengji();
-    HouseIns = &Instantiate("House/House", *HouseLive);
+    HouseIns = &Instantiate(houseTemplate, *HouseLive);
     HouseIns->Get<Image>()->SetPicture(PictureAt(HouseTemplates, HouseLevel / 2));
     nightSky_ = HouseIns->Find<Image>("NightSky");
     nightSky_->SetPicture(PictureAt(NightSkies, HouseLevel / 2));
@@ -85,7 +90,7 @@ void HouseManage::InitFurniture() {
     for (std::size_t number = phones.size(); number > 0; --number) {
         if (!RoleDataModel::Instance().FindIfHaveFurniture(phones[number - 1]))
             continue;
-        Node& phone = Instantiate("House/phoneInHouse", *anchor);
+        Node& phone = Instantiate(phoneTemplate, *anchor);
         phone.Get<Image>()->SetPicture(fmt::format("ICON/item/phone{}InHouse", number));
         return;
     }
@@ -135,7 +140,7 @@ void HouseManage::PlaceAppliance(const std::vector<std::string>& pictures, int l
 }
 
 void HouseManage::PlacePiece(const std::vector<std::string>& pictures, int index, std::string_view anchor) {
-    Node& piece = Instantiate("House/Furniture", *HouseIns);
+    Node& piece = Instantiate(furnitureTemplate, *HouseIns);
     piece.Get<Image>()->SetPicture(PictureAt(pictures, index));
     JudgeThePosition(piece, anchor, {0, 0}, 1);
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/device/Files.h"
+#include "platform/scene/TemplateName.h"
 
 /// Where resources and save files are.
 namespace ink::PathConstant {
@@ -16,12 +17,12 @@ inline constexpr const char* tableFolder = "res/DataTable";
 inline constexpr const char* PanelPath = "UIPanel";
 inline constexpr const char* IconItemPath = "ICON/item/";
 inline constexpr const char* IconPropertyPath = "ICON/property/";
-inline constexpr const char* SingleTaskAwardView = "UIPanel/SingleAwardView";
-inline constexpr const char* SingleConsumeView = "UIPanel/SingleConsumeView";
-inline constexpr const char* ItemView = "UIPanel/ItemView";
-inline constexpr const char* SingleJob = "job";
-inline constexpr const char* MoneyJob = "MoneyJobView";
-inline constexpr const char* ConditionAndFunctionView = "UIPanel/ConditionAndFunctionView";
+inline const TemplateName SingleTaskAwardView{"UIPanel/SingleAwardView"};
+inline const TemplateName SingleConsumeView{"UIPanel/SingleConsumeView"};
+inline const TemplateName ItemView{"UIPanel/ItemView"};
+inline const TemplateName SingleJob{"UIPanel/job"};
+inline const TemplateName MoneyJob{"UIPanel/MoneyJobView"};
+inline const TemplateName ConditionAndFunctionView{"UIPanel/ConditionAndFunctionView"};
 
 // Bullets, rows, tabs and buttons.
 inline constexpr const char* DengPaoDotPath = "ICON/others/dot_dengpao";
@@ -41,8 +42,8 @@ inline constexpr const char* img_daGaoBtn = "Main/btn_dagao";
 inline constexpr const char* img_relaxBtn = "Main/btn_xiuxi";
 
 // Rankings.
-inline constexpr const char* WriterRangeTopSingleView = "UIPanel/WriterRangeTopSingleView";
-inline constexpr const char* WriterRangeCommonSingleView = "UIPanel/WriterRangeCommonSingleView";
+inline const TemplateName WriterRangeTopSingleView{"UIPanel/WriterRangeTopSingleView"};
+inline const TemplateName WriterRangeCommonSingleView{"UIPanel/WriterRangeCommonSingleView"};
 inline constexpr const char* sprt_topRank = "Main/first_100";
 inline constexpr const char* sprt_secondRank = "Main/second_80";
 inline constexpr const char* sprt_thirdRank = "Main/third_80";
@@ -64,8 +65,8 @@ inline constexpr const char* icon_positiveLight = "Main/item_touru_120";
 inline constexpr const char* icon_muchLight = "Main/item_touru_150";
 
 // Temporary pooled objects.
-inline constexpr const char* tpl_flyAnim = "Main/anim_redBag";
-inline constexpr const char* tpl_OfflineDingYueAlert = "Main/OfflineDingYueAlert";
+inline const TemplateName tpl_flyAnim{"Main/anim_redBag"};
+inline const TemplateName tpl_OfflineDingYueAlert{"Main/OfflineDingYueAlert"};
 
 // Posters, large and small.
 inline constexpr const char* brimlowADPost = "Post/fullAdPost";

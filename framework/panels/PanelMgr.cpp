@@ -73,14 +73,15 @@ std::string PanelMgr::ClassName(const std::type_info& type) {
     return qualified.substr(qualified.rfind(':') + 1);
 }
 
-Handle<Node> PanelMgr::TakeFromPool(ObjectPoolSingle kind, const std::string& name, Handle<Node> parent) {
+std::string PanelMgr::PanelPath(const std::type_info& type) { return PathConstant::GetPanelPath(ClassName(type)); }
+
+Handle<Node> PanelMgr::TakeFromPool(ObjectPoolSingle kind, const TemplateName& panel, Handle<Node> parent) {
     if (!parent)
         return nullptr;
-    const Handle<Node> node =
-        ObjectPoolManager::Instance().GetObjcectFromPool(kind, PathConstant::GetPanelPath(name), false);
+    const Handle<Node> node = ObjectPoolManager::Instance().GetObjcectFromPool(kind, panel, false);
     if (node) {
         node->SetParent(*parent);
-        node->SetName(name);
+        node->SetName(panel.Path().substr(panel.Path().rfind('/') + 1));
         RaiseToasts(*parent);
     }
     return node;

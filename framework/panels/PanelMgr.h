@@ -6,6 +6,7 @@
 
 #include "framework/panels/PooledView.h"
 #include "platform/scene/Node.h"
+#include "platform/scene/TemplateName.h"
 
 namespace ink {
 
@@ -61,7 +62,7 @@ public:
 private:
     template <class T>
     Handle<T> Open(ObjectPoolSingle kind, bool setsKind, Handle<Node> parent, const PanelArgs& args) {
-        const Handle<Node> node = TakeFromPool(kind, ClassName(typeid(T)), parent);
+        const Handle<Node> node = TakeFromPool(kind, templateOf<T>, parent);
         if (!node)
             return nullptr;
         const Handle<T> view = node->Get<T>() ? node->Get<T>() : &node->Add<T>();
@@ -73,7 +74,11 @@ private:
     }
 
     static std::string ClassName(const std::type_info& type);
-    static Handle<Node> TakeFromPool(ObjectPoolSingle kind, const std::string& name, Handle<Node> parent);
+    static std::string PanelPath(const std::type_info& type);
+    static Handle<Node> TakeFromPool(ObjectPoolSingle kind, const TemplateName& panel, Handle<Node> parent);
+
+    /// Declared for every class that is opened anywhere, so that the start knows them all.
+    template <class T> static inline const TemplateName templateOf{PanelPath(typeid(T))};
 
     Handle<Node> panelParent_;
     int blockTimeFlowPageCount = 0;

@@ -35,7 +35,7 @@ std::string InUnits(std::int64_t num, std::int64_t unit, std::int64_t parts) {
 }
 
 template <class View>
-Handle<View> TakeCell(Node& parent, ObjectPoolSingle kind, const char* path, bool isTemp = false) {
+Handle<View> TakeCell(Node& parent, ObjectPoolSingle kind, std::string_view path, bool isTemp = false) {
     const Handle<Node> cell = ObjectPoolManager::Instance().GetObjcectFromPool(kind, path, isTemp);
     cell->SetParent(parent);
     return cell->Get<View>();

@@ -169,9 +169,16 @@ const StringMap<std::string>& Blueprints::Palette() {
 }
 
 const Blueprint& Blueprints::StyleSheet() {
-    if (!styleSheet_)
-        styleSheet_ = Parse(styleSheetFile);
-    return *styleSheet_;
+    if (styleSheet_)
+        return *styleSheet_;
+    Blueprint sheet = Parse(styleSheetFile);
+    // Anything else in its place would have its faults blamed on the templates, as styles that they ask for in vain.
+    if (sheet.kind != "Styles")
+        sheet.Fail("a style sheet is a <Styles> element, not <" + sheet.kind + '>');
+    for (const Blueprint& part : sheet.children)
+        if (part.kind != "Palette" && (part.kind != "Style" || part.Find("id") == nullptr))
+            part.Fail("a style sheet holds a <Palette> and <Style id=\"...\"> elements, not <" + part.kind + '>');
+    return styleSheet_.emplace(std::move(sheet));
 }
 
 const Blueprint& Blueprints::Style(const Blueprint& user, const std::string& name) {

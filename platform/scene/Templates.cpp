@@ -2,6 +2,7 @@
 
 #include "platform/base/Numbers.h"
 #include "platform/scene/Runtime.h"
+#include "platform/scene/TemplateName.h"
 #include "platform/ui/Elements.h"
 
 namespace ink {
@@ -113,6 +114,12 @@ void Templates::BuildScene(const std::string& name, Node& root) {
 }
 
 void Templates::BuildEvery(Node& holder) {
+    // Read first, so that a fault in it is blamed on it, and not on the first template that has a style.
+    blueprints_.Palette();
+    for (const std::string& path : TemplateName::All())
+        if (!assets_.HasTemplate(path))
+            throw FatalError(fmt::format("the game opens the template \"{}\", but there is no {}", path,
+                                         assets_.Locate(Assets::TemplateFile(path)).string()));
     for (const std::string& path : assets_.ResourcesIn("templates", ".xml"))
         Build(path, holder);
     for (const std::string& scene : assets_.ResourcesIn("scenes", ".xml"))

@@ -10,6 +10,7 @@
 #include "framework/ui/UIUtil.h"
 #include "platform/scene/ComponentCatalog.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/TemplateName.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Toggle.h"
 #include "progress/counters/AchievementManager.h"
@@ -26,6 +27,9 @@ namespace ink {
 namespace {
 
 constexpr int longestPenName = 7;
+
+const TemplateName userServiceAgreement{"Title/UserServiceAgreement"};
+const TemplateName privacyAgreement{"Title/PrivacyAgreement"};
 
 InputField& PenNameField() { return *FindInScene<InputField>("Penname/InputField"); }
 
@@ -75,9 +79,9 @@ void CloseCreat::RoleCreat() {
     TheCreating::S->CreatType(false);
 }
 
-void CloseCreat::ShowUserServiceAgreement() { UserServiceAgreement = &ShowAgreement("Title/UserServiceAgreement"); }
+void CloseCreat::ShowUserServiceAgreement() { UserServiceAgreement = &ShowAgreement(userServiceAgreement); }
 
-void CloseCreat::ShowPrivacyAgreement() { PrivacyAgreement = &ShowAgreement("Title/PrivacyAgreement"); }
+void CloseCreat::ShowPrivacyAgreement() { PrivacyAgreement = &ShowAgreement(privacyAgreement); }
 
 void CloseCreat::CloseUserServiceAgreement() {
     AuditionManage::PlayClick();

@@ -22,7 +22,8 @@ ObjectPoolSingle KindOfRow(std::size_t place) {
 
 void ShowRow(Node& grid, std::size_t place, const RoleRank& writer) {
     const bool hasMedal = place < medals.size();
-    const char* path = hasMedal ? PathConstant::WriterRangeTopSingleView : PathConstant::WriterRangeCommonSingleView;
+    const TemplateName& path =
+        hasMedal ? PathConstant::WriterRangeTopSingleView : PathConstant::WriterRangeCommonSingleView;
     Node& row = *ObjectPoolManager::Instance().GetObjcectFromPool(KindOfRow(place), path, true);
     row.SetParent(grid);
 

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/base/Numbers.h"
+#include "save/files/RecordDigest.h"
 
 namespace ink {
 namespace {
@@ -67,6 +68,7 @@ SlotFiles SaveList::ToFiles() const {
         files[SlotFile::book] = Updating->ToJson() + '\n';
     files[SlotFile::finishedBooks] = FinishedBooksToJson(finishedBooks);
     files[SlotFile::record] = record;
+    files[SlotFile::recordDigest] = RecordDigest(record);
     return files;
 }
 

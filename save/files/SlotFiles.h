@@ -20,6 +20,8 @@ inline constexpr const char* draft = "DraftFile.json";
 inline constexpr const char* book = "UpdateFile.json";
 inline constexpr const char* finishedBooks = "FinshLits.json";
 inline constexpr const char* record = "RoleDataModel";
+/// Written with the record, in the same replacement of the slot; RecordDigest says what it holds.
+inline constexpr const char* recordDigest = "RoleDataModel.digest";
 /// A summary that did not parse, kept beside the new one under this name, or this name and "-2", "-3" and so on.
 inline constexpr const char* setAsideSummary = "ArchiveMsg.json.damaged";
 /// A draft that could not be used, kept in the same way.

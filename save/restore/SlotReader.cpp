@@ -1,6 +1,7 @@
 #include "save/restore/SlotReader.h"
 
 #include "platform/device/Log.h"
+#include "save/files/RecordDigest.h"
 #include "save/files/SavedValue.h"
 #include "save/restore/SlotChecks.h"
 #include "writing/strategies/Celus.h"
@@ -201,6 +202,8 @@ ReadableSlot ReadSlot(const SlotFiles& files, const SaveList& scene) {
         game.Updating = ReadBook(JsonText(files, SlotFile::book));
     if (files.contains(SlotFile::finishedBooks))
         game.finishedBooks = ReadFinishedBooks(JsonText(files, SlotFile::finishedBooks));
+    // A record cut short would load as one that has lost its books, furniture and items, and be saved as such.
+    CheckRecordIsWhole(files);
     if (files.contains(SlotFile::record))
         game.record = files.at(SlotFile::record);
     CheckGame(game);

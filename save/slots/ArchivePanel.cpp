@@ -1,11 +1,11 @@
 #include "save/slots/ArchivePanel.h"
 
-#include "framework/common/PathConstant.h"
 #include "framework/panels/PanelMgr.h"
 #include "framework/pool/ObjectPoolManager.h"
 #include "framework/sound/AuditionManage.h"
 #include "platform/scene/ComponentCatalog.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/TemplateName.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "save/slots/ArchiveMgr.h"
@@ -24,14 +24,17 @@ std::string AssetsText(std::int64_t money) {
     return text + ".00";
 }
 
-Node& TakeRow(ObjectPoolSingle kind, const char* templateName) {
-    return *ObjectPoolManager::Instance().GetObjcectFromPool(kind, PathConstant::GetPanelPath(templateName), false);
+const TemplateName emptyRow{"UIPanel/Empty"};
+const TemplateName usedRow{"UIPanel/CloneItem"};
+
+Node& TakeRow(ObjectPoolSingle kind, const TemplateName& row) {
+    return *ObjectPoolManager::Instance().GetObjcectFromPool(kind, row, false);
 }
 
 Node& MakeRow(const std::optional<ArchiveMsg>& summary, ArichiveOpenType openType) {
     if (!summary)
-        return TakeRow(ObjectPoolSingle::EmptySaveSingle, "Empty");
-    Node& row = TakeRow(ObjectPoolSingle::CloneSaveSingle, "CloneItem");
+        return TakeRow(ObjectPoolSingle::EmptySaveSingle, emptyRow);
+    Node& row = TakeRow(ObjectPoolSingle::CloneSaveSingle, usedRow);
     if (summary->damaged) {
         // Only the summary is known to be lost; the game itself may still load. The row offers what its window does.
         row.Find<Label>("Left/Title")->SetText("存档信息受损");

@@ -29,7 +29,8 @@ void MoveSingleSave(Files& files, const Path& root) {
     const bool holdsAnotherGame =
         present.contains(SlotFile::person) && present[SlotFile::person] != moved[SlotFile::person];
     if (!holdsAnotherGame)
-        moved.insert(present.extract(SlotFile::record));
+        for (const char* name : {SlotFile::record, SlotFile::recordDigest})
+            moved.insert(present.extract(name));
     slot.Replace(moved);
 
     // The person file goes first and for good: with it gone, what remains is never taken for a save again.
@@ -46,6 +47,8 @@ void MoveRecord(Files& files, int slotNumber) {
     const SlotStore slot(slotNumber);
     SlotFiles contents = slot.Read();
     contents[SlotFile::record] = files.Read(legacy);
+    // Early versions wrote no digest, and the one there was made for the record that this one replaces.
+    contents.erase(SlotFile::recordDigest);
     slot.Replace(contents);
     files.Remove(legacy);
     files.Flush(legacy.parent_path());

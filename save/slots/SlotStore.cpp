@@ -10,7 +10,7 @@ namespace ink {
 namespace {
 
 bool IsSlotFile(const std::string& name) {
-    return name == SlotFile::summary || name == SlotFile::record ||
+    return name == SlotFile::summary || name == SlotFile::record || name == SlotFile::recordDigest ||
            std::ranges::find(stateFileNames, name) != stateFileNames.end();
 }
 
@@ -88,17 +88,23 @@ void SlotStore::SetAside(const char* fileName, const char* asideName) const {
 }
 
 void SlotStore::Delete() const {
+    // A replacement by a folder that holds only what stays, so that a deletion cut short leaves the whole slot or
+    // none of it, never a slot that looks like a game and cannot be loaded.
     TheDevice().folderLock.Confirm();
-    Settle();
-    for (const char* name : stateFileNames)
-        Remove(name);
-    Remove(SlotFile::summary);
+    PutInPlace();
+    SlotFiles kept;
+    for (const char* name : {SlotFile::record, SlotFile::recordDigest})
+        if (files_.Exists(folder_ / name))
+            kept[name] = files_.Read(folder_ / name);
+    Replace(kept);
 }
 
 SlotStore::OldFolder SlotStore::PutInPlace() const {
     if (files_.Exists(outgoing_)) {
-        // A new slot is never empty, so an empty folder was only created in the gap between the two renames.
-        if (files_.Exists(folder_) && !files_.List(folder_).empty())
+        // The new folder has not taken the slot's place while its folder is missing, or is an empty one created in
+        // the gap between the two renames, when the new one still waits beside it. Any other folder is the new slot,
+        // even an empty one, as a deletion may leave.
+        if (files_.Exists(folder_) && !(files_.Exists(incoming_) && files_.List(folder_).empty()))
             return OldFolder::Outdated;
         files_.Rename(outgoing_, folder_);
     }

@@ -20,14 +20,14 @@ public:
     /// Those of the slot's files that exist, but a summary that cannot be read.
     SlotFiles Read() const;
     /// When it returns, the files are on the disk. When it throws or never returns, the slot holds all of its old
-    /// files or all of the new ones. There must be at least one. The files set aside in the slot stay with it.
+    /// files or all of the new ones. The files set aside in the slot stay with it.
     void Replace(const SlotFiles& contents) const;
     /// Removes one file, if it is there.
     void Remove(const char* fileName) const;
     /// Renames one file to `asideName`, or, when that is taken, to `asideName` and "-2", "-3" and so on. With a name
     /// that SlotFile::IsSetAside knows, every later replacement of the slot keeps the file.
     void SetAside(const char* fileName, const char* asideName) const;
-    /// Removes every file but the record.
+    /// Removes every file but the record and its digest, with the same promise as Replace.
     void Delete() const;
 
 private:

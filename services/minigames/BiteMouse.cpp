@@ -4,11 +4,18 @@
 #include "platform/device/Device.h"
 #include "platform/scene/ComponentCatalog.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/TemplateName.h"
 #include "platform/ui/Label.h"
 
 namespace ink {
+namespace {
 
-void BiteMouse::Open() { UIUtil::InstantiateStretched("SmallGame/BiteMouse", *FindInScene("Event2")); }
+const TemplateName gameTemplate{"SmallGame/BiteMouse"};
+const TemplateName mouseTemplate{"SmallGame/img_mouse"};
+
+} // namespace
+
+void BiteMouse::Open() { UIUtil::InstantiateStretched(gameTemplate, *FindInScene("Event2")); }
 
 void BiteMouse::Describe(TypeBuilder<BiteMouse>& type) {
     type.Link("txt_score", &BiteMouse::txt_score).Links("mousePlaceList", &BiteMouse::mousePlaceList);
@@ -30,7 +37,7 @@ void BiteMouse::Spawn() {
     for (int mice = RandomInt(1, mostAtOnce + 1); mice > 0 && !freeHoles.empty(); --mice) {
         const Handle<Node> hole = RandomEntry(freeHoles);
         std::erase(freeHoles, hole);
-        Instantiate("SmallGame/img_mouse", *hole);
+        Instantiate(mouseTemplate, *hole);
     }
 }
 

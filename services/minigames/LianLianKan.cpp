@@ -6,9 +6,13 @@
 #include "platform/device/Device.h"
 #include "platform/scene/ComponentCatalog.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/TemplateName.h"
 
 namespace ink {
 namespace {
+
+const TemplateName gameTemplate{"SmallGame/LianLianKan"};
+const TemplateName cellTemplate{"SmallGame/trans_singleRect"};
 
 constexpr std::size_t tilesPerPicture = 8;
 
@@ -19,7 +23,7 @@ bool IsBorder(int row, int column) {
 
 } // namespace
 
-void LianLianKan::Open() { UIUtil::InstantiateStretched("SmallGame/LianLianKan", *FindInScene("Event2")); }
+void LianLianKan::Open() { UIUtil::InstantiateStretched(gameTemplate, *FindInScene("Event2")); }
 
 void LianLianKan::Describe(TypeBuilder<LianLianKan>& type) {
     type.Link("startPos", &LianLianKan::startPos)
@@ -63,7 +67,7 @@ void LianLianKan::BuildBoard() {
     std::size_t dealt = 0;
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
-            Node& node = Instantiate("SmallGame/trans_singleRect", *rectParent);
+            Node& node = Instantiate(cellTemplate, *rectParent);
             node.SetName(std::to_string(row * columns + column + 1));
             node.SetLocalPosition(startPos->LocalPosition() +
                                   Vec2{static_cast<float>(column), static_cast<float>(row)} * distance);

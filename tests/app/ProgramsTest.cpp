@@ -52,6 +52,8 @@ TEST_F(ProgramsTest, BadInputEndsWithOneMessageThatNamesIt) {
     files.Write(Scratch() / "cut.json", "{");
     files.Write(Scratch() / "typo.json", R"({"sever": ""})");
     files.Write(Scratch() / "font.json", R"({"font": "missing.ttf"})");
+    files.Write(Scratch() / "vast.json",
+                R"({"forumLink": "https://example.org/forum")" + std::string(1 << 20, ' ') + "}");
     const std::vector<std::pair<std::string, std::string>> cases{
         {"--data-dir data --colour", "--colour"},
         {"--data-dir cut.json/data", "cut.json/data"},
@@ -59,7 +61,8 @@ TEST_F(ProgramsTest, BadInputEndsWithOneMessageThatNamesIt) {
         {"--data-dir data --settings absent.json", "absent.json"},
         {"--data-dir data --settings cut.json", "cut.json"},
         {"--data-dir data --settings typo.json", "sever"},
-        {"--data-dir data --settings font.json", "missing.ttf"}};
+        {"--data-dir data --settings font.json", "missing.ttf"},
+        {"--data-dir data --settings vast.json", "vast.json"}};
     for (const auto& [flags, named] : cases) {
         const Result result = Execute("inkyears", flags + " --frames 5");
         EXPECT_FALSE(result.succeeded) << flags;
@@ -102,6 +105,9 @@ TEST_F(ProgramsTest, ABrokenInstallationStopsTheStartWithAMessageThatNamesTheFil
     const auto writeTemplate = [&](const char* text) {
         return [&files, text](const Path& assets) { files.Write(assets / "templates/Broken.xml", text); };
     };
+    const auto removeTemplate = [](const char* path) {
+        return [path](const Path& assets) { std::filesystem::remove(assets / "templates" / path); };
+    };
     const auto addItemNamingNoPicture = [&files](const Path& assets) {
         const Path table = assets / "res/DataTable/itemSetting.json";
         nlohmann::json rows = nlohmann::json::parse(files.Read(table));
@@ -118,6 +124,15 @@ TEST_F(ProgramsTest, ABrokenInstallationStopsTheStartWithAMessageThatNamesTheFil
         {addItemNamingNoPicture, {"installed/res/DataTable/itemSetting.json", "ICON/item/nowhere"}},
         {[&files](const Path& assets) { files.Write(assets / "texts/Letter.json", R"({"Letter": [{"title": )"); },
          {"installed/texts/Letter.json"}},
+        {removeTemplate("UIPanel/CloneItem.xml"), {"installed/templates/UIPanel/CloneItem.xml"}},
+        {removeTemplate("UIPanel/OpNoticePanel.xml"), {"installed/templates/UIPanel/OpNoticePanel.xml"}},
+        {[&files](const Path& assets) { files.Write(assets / "style.xml", "<Node name=\"Broken\"/>\n"); },
+         {"style.xml:1", "<Styles>"}},
+        {[&files](const Path& assets) {
+             const std::string sheet = files.Read(assets / "style.xml");
+             files.Write(assets / "style.xml", sheet.substr(0, sheet.rfind("</Styles>")) + "<Button/></Styles>");
+         },
+         {"style.xml:", "not <Button>"}},
     };
     for (const auto& [breakInstallation, named] : cases) {
         SCOPED_TRACE(named.front());

@@ -83,7 +83,7 @@ TEST_F(Saves, SaveOverwriteQuitAndDeleteByTaps) {
     Tap("DelBtn");
     Tap("SurBtn");
     EXPECT_EQ(TextOf("Slot3/Title"), "空存档");
-    EXPECT_THAT(FilesIn(SlotFolder(3)), ElementsAre(Key(SlotFile::record)));
+    EXPECT_THAT(FilesIn(SlotFolder(3)), ElementsAre(Key(SlotFile::record), Key(SlotFile::recordDigest)));
 
     Tap("Slot0");
     Tap("LoadBtn");

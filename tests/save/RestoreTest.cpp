@@ -31,13 +31,18 @@ struct Damage {
 
 std::string RecordWith(const std::function<void(RoleData::RoleInfo&)>& change) {
     RoleData::RoleInfo info;
+    SaveTest::AddEveryPart(info);
     change(info);
     return info.SerializeAsString();
 }
 
 class Restore : public SaveTest {
 protected:
+    /// A record that is changed or removed takes its digest with it, as in a slot of another writer, so that what
+    /// is wrong with the record itself is what counts.
     static SlotFiles Damaged(SlotFiles files, const Damage& damage) {
+        if (damage.file == std::string_view(record))
+            files.erase(recordDigest);
         if (!damage.to)
             files.erase(damage.file);
         else if (damage.from.empty())
@@ -63,8 +68,9 @@ TEST_F(Restore, EveryKeyOfAHandWrittenSlotIsReadAndWrittenBackToTheLetter) {
         Load(files);
         SaveInto(4);
         SlotFiles saved = GameIn(4);
-        // The record has gained the tasks of the table.
+        // The record has gained the tasks of the table, and its digest has changed with it.
         saved[record] = files.at(record);
+        saved[recordDigest] = files.at(recordDigest);
         saved[summary] = files.at(summary);
         EXPECT_EQ(saved, files);
     }
@@ -139,6 +145,10 @@ TEST_F(Restore, RefusesWhatTheGameCannotUseAndChangesNothing) {
         {record, "", RecordWith([](auto& info) { info.mutable_itemmodel()->add_itemidlist(10002); })},
         {record, "", RecordWith([](auto& info) { info.mutable_jiajudata()->add_curupdatingjiajulist("7"); })},
         {record, "", RecordWith([](auto& info) { info.mutable_bookdata()->add_finishbookdatalist(); })},
+        {record, "", RecordWith([](auto& info) { info.clear_timedata(); })},
+        {recordDigest, "", ""},
+        {recordDigest, "38 ", "37 "},
+        {recordDigest, "fadb", "fadc"},
     };
     Put(SlotFolder(2), SerialSlot());
     StartToTitle();
@@ -256,6 +266,39 @@ TEST_F(Restore, DropsADraftThatCannotBeUsedAndKeepsItsBytesInTheSlot) {
     EXPECT_FALSE(kept.contains(draft));
     EXPECT_EQ(kept.at("DraftFile.json.damaged"), lastDropped);
     EXPECT_EQ(kept.at("DraftFile.json.damaged-2"), "{");
+}
+
+TEST_F(Restore, RefusesARecordCutShortAtAnyByteAndLoadsOneWithoutADigest) {
+    Load(SerialSlot());
+    SaveInto(4);
+    SlotFiles saved = FilesIn(SlotFolder(4));
+    const std::string whole = saved.at(record);
+    SlotFiles withoutDigest = saved;
+    withoutDigest.erase(recordDigest);
+    Quit();
+    StartToTitle();
+    for (const SlotFiles& slot : {saved, withoutDigest}) {
+        for (std::size_t length = 0; length < whole.size(); ++length) {
+            SCOPED_TRACE(fmt::format("{} of {} bytes, {} digest", length, whole.size(),
+                                     slot.contains(recordDigest) ? "with a" : "without a"));
+            SlotFiles cut = slot;
+            cut[record].resize(length);
+            Put(SlotFolder(2), cut);
+            ASSERT_FALSE(ArchiveMgr::Instance->EnterArchive(2));
+            ASSERT_EQ(FilesIn(SlotFolder(2)), cut);
+        }
+    }
+    SlotFiles digestAlone = saved;
+    digestAlone.erase(record);
+    Put(SlotFolder(2), digestAlone);
+    EXPECT_FALSE(ArchiveMgr::Instance->EnterArchive(2));
+    EXPECT_EQ(FilesIn(SlotFolder(2)), digestAlone);
+    EXPECT_TRUE(Sees(refusal));
+    EXPECT_EQ(Role::Name, "");
+
+    Put(SlotFolder(2), withoutDigest);
+    EXPECT_TRUE(ArchiveMgr::Instance->EnterArchive(2));
+    EXPECT_EQ(Role::Name, "墨客");
 }
 
 /// What a folder holds, by name: the bytes of a regular file, or the kind of anything else, which is never opened.

@@ -104,9 +104,20 @@ protected:
 
     Path LegacyFolder() const { return options.dataFolder.string() + "archives_1"; }
 
+    /// What a deletion leaves of a slot: the record with its digest, and the summaries set aside.
+    static SlotFiles KeptByDelete(SlotFiles slot) {
+        std::erase_if(slot, [](const auto& file) {
+            return file.first != SlotFile::record && file.first != SlotFile::recordDigest &&
+                   !file.first.starts_with(SlotFile::setAsideSummary);
+        });
+        return slot;
+    }
+
     void ExpectMigrated() {
         SlotFiles expected = SerialSlot();
         expected.erase(SlotFile::summary);
+        // Early versions wrote no digest.
+        expected.erase(SlotFile::recordDigest);
         expected[SlotFile::legacyScores] = "[]";
         EXPECT_EQ(GameIn(1), expected);
         EXPECT_FALSE(DiskFiles().Exists(options.dataFolder / SlotFile::person));
@@ -189,8 +200,57 @@ TEST_P(FailingDisk, EntersAWholeGameOrNoneWhereverALoadFails) {
     }
 }
 
+TEST_P(FailingDisk, LeavesTheWholeSlotOrTheDeletedOneWhereverADeleteFails) {
+    SlotFiles withoutRecord = SerialSlot();
+    withoutRecord.erase(SlotFile::record);
+    withoutRecord.erase(SlotFile::recordDigest);
+    for (const SlotFiles& whole : {SerialSlot(), withoutRecord}) {
+        const SlotFiles deleted = KeptByDelete(whole);
+        std::set<bool> outcomes;
+        bool failed = true;
+        for (int operation = 1; failed; ++operation) {
+            SCOPED_TRACE(fmt::format("operation {} of a slot with {} files", operation, whole.size()));
+            Put(SlotFolder(2), DraftSlot());
+            Put(SlotFolder(3), whole);
+            StartToTitle();
+            const FaultyDisk& disk = FaultyDisk::Install(GetParam(), operation);
+            ArchiveMgr::Instance->DeletArchiveEvent(3);
+            const bool isDone = Log::ErrorCount() == 0;
+            failed = disk.HasFailed();
+            EXPECT_TRUE(isDone ? disk.IsAllFlushed() : failed);
+            ForgiveDiskErrors();
+
+            StartToTitle();
+            const SlotFiles after = FilesIn(SlotFolder(3));
+            ASSERT_TRUE(after == deleted || (!isDone && after == whole));
+            outcomes.insert(after == deleted);
+            ExpectNoLeftovers();
+            EXPECT_EQ(FilesIn(SlotFolder(2)), DraftSlot());
+            // The row agrees with the files: a game that loads, or an empty slot.
+            ASSERT_EQ(ArchiveMgr::Instance->allArchiveMsgs[3].has_value(), after == whole);
+            if (after == whole) {
+                EnterSlot(3);
+                EXPECT_EQ(Role::Name, "墨客");
+            }
+        }
+        EXPECT_EQ(outcomes.size(), 2U);
+    }
+}
+
+TEST_F(Storage, ADeleteKeepsTheSummariesSetAsideInTheSlot) {
+    SlotFiles slot = SerialSlot();
+    slot["ArchiveMsg.json.damaged"] = "a summary that did not parse";
+    slot["ArchiveMsg.json.damaged-2"] = "another one";
+    Put(SlotFolder(3), slot);
+    StartToTitle();
+    ArchiveMgr::Instance->DeletArchiveEvent(3);
+    EXPECT_EQ(FilesIn(SlotFolder(3)), KeptByDelete(slot));
+    EXPECT_EQ(KeptByDelete(slot).size(), 4U);
+}
+
 TEST_F(Storage, PutsBackASlotWhoseFolderWasCreatedAnewBetweenTheTwoRenames) {
     Put(SlotFolder(2).string() + ".old", SerialSlot());
+    Put(SlotFolder(2).string() + ".new", DraftSlot());
     Put(SlotFolder(2), {});
     StartToTitle();
     EXPECT_EQ(FilesIn(SlotFolder(2)), SerialSlot());
@@ -261,6 +321,7 @@ TEST_F(Storage, KeepsTheSummariesSetAsideInASlotThatARecordMovesInto) {
     Put(LegacyFolder(), {{SlotFile::record, slot[SlotFile::record]}});
     StartToTitle();
     EXPECT_THAT(FilesIn(LegacyFolder()), IsEmpty());
+    slot.erase(SlotFile::recordDigest);
     EXPECT_EQ(FilesIn(SlotFolder(1)), slot);
 }
 

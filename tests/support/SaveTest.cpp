@@ -37,6 +37,7 @@ constexpr const char* finishedBooks =
 
 std::string Record() {
     RoleData::RoleInfo record;
+    SaveTest::AddEveryPart(record);
     for (const int target : {52, 51, 64, 47})
         record.mutable_propertydata()->add_fakeskill(target);
     record.mutable_jiajudata()->add_curupdatingjiajulist("10003");
@@ -45,12 +46,27 @@ std::string Record() {
     return record.SerializeAsString();
 }
 
+/// The record's length and SHA-256.
+constexpr const char* recordDigest = "38 fadbc2c54afc0ed6c2e4651d4a9e7caa14e23e070bed7dd3e642b734becd14f9\n";
+
 } // namespace
 
 SlotFiles SaveTest::SerialSlot() {
-    return {{"ArchiveMsg.json", summary}, {"JsonPerson.json", person}, {"HouseFile.json", house},
-            {"ThemeFile.json", themes},   {"UpdateFile.json", book},   {"FinshLits.json", finishedBooks},
-            {"RoleDataModel", Record()}};
+    return {{"ArchiveMsg.json", summary}, {"JsonPerson.json", person},
+            {"HouseFile.json", house},    {"ThemeFile.json", themes},
+            {"UpdateFile.json", book},    {"FinshLits.json", finishedBooks},
+            {"RoleDataModel", Record()},  {"RoleDataModel.digest", recordDigest}};
+}
+
+void SaveTest::AddEveryPart(RoleData::RoleInfo& record) {
+    record.mutable_alltaskdata();
+    record.mutable_achievementdata();
+    record.mutable_timedata();
+    record.mutable_itemmodel();
+    record.mutable_curactivitydata();
+    record.mutable_bookdata();
+    record.mutable_jiajudata();
+    record.mutable_propertydata();
 }
 
 SlotFiles SaveTest::DraftSlot() {

@@ -3,10 +3,18 @@
 #include "save/files/SlotFiles.h"
 #include "tests/support/GameTest.h"
 
+namespace RoleData {
+class RoleInfo;
+}
+
 namespace ink {
 
 /// A game test that prepares, enters and inspects save slots.
 class SaveTest : public GameTest {
+public:
+    /// Creates the eight parts that every writer of the format writes, the empty ones too.
+    static void AddEveryPart(RoleData::RoleInfo& record);
+
 protected:
     /// An author in year two with two builds running, a letter waiting, a finished book, and a serial in mid-chapter.
     /// The files are written by hand, so they hold the format still.

@@ -6,6 +6,7 @@
 #include "framework/ui/UIUtil.h"
 #include "platform/device/Device.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/TemplateName.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -19,10 +20,13 @@ enum class CellLook { Open, Chosen, Locked };
 
 struct CellKind {
     ObjectPoolSingle pool;
-    const char* templatePath;
+    const TemplateName& templatePath;
 };
-constexpr CellKind themeCell{ObjectPoolSingle::BookThemeSingleView, "UIPanel/BookThemeSingleView"};
-constexpr CellKind typeCell{ObjectPoolSingle::BookTypeSingleView, "UIPanel/BookTypeSingleView"};
+
+const TemplateName themeTemplate{"UIPanel/BookThemeSingleView"};
+const TemplateName typeTemplate{"UIPanel/BookTypeSingleView"};
+const CellKind themeCell{ObjectPoolSingle::BookThemeSingleView, themeTemplate};
+const CellKind typeCell{ObjectPoolSingle::BookTypeSingleView, typeTemplate};
 
 void SetLook(Node& button, CellLook look) {
     const bool locked = look == CellLook::Locked;

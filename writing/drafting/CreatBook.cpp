@@ -3,6 +3,7 @@
 #include "framework/ui/UIUtil.h"
 #include "platform/scene/ComponentCatalog.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/TemplateName.h"
 #include "progress/guide/Guide.h"
 #include "publishing/serialhud/ShouruList.h"
 #include "writing/catalogue/Bookmanerge.h"
@@ -13,6 +14,8 @@ namespace ink {
 namespace {
 
 constexpr int firstThemes = 5;
+
+const TemplateName newBookWindow{"CreatNew"};
 
 // There is one book at a time, so the result is the new-book window only when nothing is under way.
 Handle<Node> OpenWindowOrCurrentWork(std::string_view templatePath) {
@@ -41,7 +44,7 @@ void CreatBook::Describe(TypeBuilder<CreatBook>& type) {
 }
 
 void CreatBook::OpenForWriting() {
-    if (const Handle<Node> window = OpenWindowOrCurrentWork("CreatNew"))
+    if (const Handle<Node> window = OpenWindowOrCurrentWork(newBookWindow))
         UIUtil::PanelScale(*window->Find("content"));
 }
 
