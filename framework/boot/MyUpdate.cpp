@@ -37,7 +37,7 @@ Routine MyUpdate::CopyFromStreamToPersist(std::function<void()> okCallBack) {
     std::string list;
     const bool listCopied = Attempt([&](Files& files) {
         list = files.Read(PathConstant::GetVersionStreamPath());
-        files.Write(PathConstant::GetVersionPersistentPath(), list);
+        files.Replace(PathConstant::GetVersionPersistentPath(), list);
     });
 
     int failures = listCopied ? 0 : 1;
@@ -45,10 +45,8 @@ Routine MyUpdate::CopyFromStreamToPersist(std::function<void()> okCallBack) {
         const bool copied = Attempt([&](Files& files) {
             files.CreateFolders(PathConstant::GetFileInPersistentPath(PathConstant::tableFolder));
             // A full disk must not leave half a table in place of a whole one.
-            const Path target = PathConstant::GetFileInPersistentPath(path);
-            const Path draft = target.string() + ".new";
-            files.Copy(PathConstant::GetFileInStreamPath(path), draft);
-            files.Rename(draft, target);
+            files.Replace(PathConstant::GetFileInPersistentPath(path),
+                          files.Read(PathConstant::GetFileInStreamPath(path)));
         });
         failures += copied ? 0 : 1;
     }
