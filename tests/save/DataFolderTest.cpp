@@ -1,7 +1,10 @@
 #include <cerrno>
 #include <chrono>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <thread>
+#include <unistd.h>
 
 #include "day/author/Role.h"
 #include "day/clock/Main.h"
@@ -242,6 +245,92 @@ TEST_F(DataFolder, NoSlotEverHoldsFilesOfTwoCareersWhenASecondGameStartsDuringAS
     }
     Quit();
     EXPECT_EQ(FilesIn(moved / "archives_1"), SerialSlot());
+}
+
+/// What may stand at a name that the game opens, in place of the file that it expects.
+enum class Planted { Pipe, Folder, Socket, LinkToZeros, LinkToNothing, LinkToACareer };
+
+/// Puts the thing at the name, whose folder is created first.
+void Plant(const Path& name, Planted what, const Path& career) {
+    DiskFiles().Remove(name);
+    std::filesystem::create_directories(name.parent_path());
+    switch (what) {
+    case Planted::Pipe:
+        ASSERT_EQ(mkfifo(name.c_str(), 0644), 0);
+        break;
+    case Planted::Folder:
+        std::filesystem::create_directories(name / "inside");
+        break;
+    case Planted::Socket: {
+        const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        name.string().copy(address.sun_path, sizeof address.sun_path - 1);
+        ASSERT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        close(listener);
+        break;
+    }
+    case Planted::LinkToZeros:
+        std::filesystem::create_symlink("/dev/zero", name);
+        break;
+    case Planted::LinkToNothing:
+        std::filesystem::create_symlink("/dev/null", name);
+        break;
+    case Planted::LinkToACareer:
+        std::filesystem::create_symlink(career, name);
+        break;
+    }
+}
+
+TEST_F(DataFolder, NoNameThatTheGameOpensCanMakeItWaitOrWriteThroughALink) {
+    // Below the data folder, but for the font, which the settings name.
+    const char* const names[] = {"preferences.json",
+                                 "preferences.json.new",
+                                 "game.lock",
+                                 "theVersion.txt",
+                                 "theVersion.txt.new",
+                                 "res/DataTable/taskSetting.json",
+                                 "res/DataTable/taskSetting.json.new",
+                                 "archives_1/JsonPerson.json",
+                                 "archives_1/ArchiveMsg.json",
+                                 "archives_2/ArchiveMsg.json.damaged",
+                                 "font"};
+    const Planted kinds[] = {Planted::Pipe,        Planted::Folder,        Planted::Socket,
+                             Planted::LinkToZeros, Planted::LinkToNothing, Planted::LinkToACareer};
+    // Loads the career in slot 2 and saves it into slot 1.
+    const char* const playing = "frames 30\ntap trans_continueGame\ntap Slot2\ntap LoadBtn\nframes 30\nback\n"
+                                "frames 30\ntap Slot1\nframes 10\ntap LoadBtn\nframes 5\nstate\n";
+    const Path folder = Scratch() / "planted";
+    const Path settings = Scratch() / "settings.json";
+    for (const char* name : names) {
+        for (const Planted kind : kinds) {
+            SCOPED_TRACE(fmt::format("{} as {}", name, static_cast<int>(kind)));
+            DiskFiles().Remove(folder);
+            const SlotFiles career = SerialSlot();
+            Put(folder / "archives_2", career);
+            const bool isFont = std::string_view(name) == "font";
+            const Path planted = isFont ? Scratch() / "font.ttf" : folder / name;
+            Plant(planted, kind, folder / "archives_2" / SlotFile::person);
+            DiskFiles().Write(settings, isFont ? fmt::format(R"({{"font": "{}"}})", planted.string()) : "{}");
+
+            Process game("inkyears-drive", {"--data-dir", folder.string(), "--settings", settings.string()},
+                         Scratch() / "planted.log");
+            game.Send(playing);
+            game.CloseInput();
+            const std::optional<int> code = game.ExitCode(10);
+            if (!code)
+                game.Kill();
+            ASSERT_TRUE(code) << "the game hangs";
+            EXPECT_TRUE(*code == 0 || *code == 1) << *code;
+            if (*code == 1) {
+                EXPECT_THAT(game.ErrorOutput(), HasSubstr(planted.filename().string()));
+            }
+            // The other career's files, what the link pointed to among them, keep every byte.
+            for (const auto& [file, bytes] : career)
+                EXPECT_EQ(DiskFiles().Read(folder / "archives_2" / file), bytes) << file;
+            EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+        }
+    }
 }
 
 /// The disk, but every write fails with the same reason.
