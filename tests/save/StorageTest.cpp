@@ -190,6 +190,53 @@ TEST_P(FailingDisk, EntersAWholeGameOrNoneWhereverALoadFails) {
     }
 }
 
+/// The bytes kept in the slot under a summary's names: each that is a folder holds one file.
+std::multiset<std::string> SummariesIn(const Path& slot) {
+    std::multiset<std::string> kept;
+    for (const Path& entry : DiskFiles().List(slot))
+        if (entry.filename().string().starts_with(SlotFile::summary))
+            kept.insert(DiskFiles().Read(DiskFiles().IsFolder(entry) ? entry / "inside" : entry));
+    return kept;
+}
+
+TEST_P(FailingDisk, KeepsSummariesThatCannotBeReadWhereverTheSaveOverASlotFails) {
+    const auto prepare = [&] {
+        SlotFiles slot = SerialSlot();
+        slot.erase(SlotFile::summary);
+        slot["ArchiveMsg.json.damaged.2"] = "hello";
+        Put(SlotFolder(2), slot);
+        for (const auto& [name, bytes] :
+             {std::pair{"ArchiveMsg.json", "the summary"}, std::pair{"ArchiveMsg.json.damaged", "an earlier copy"}}) {
+            DiskFiles().CreateFolders(SlotFolder(2) / name);
+            DiskFiles().Write(SlotFolder(2) / name / "inside", bytes);
+        }
+        StartToTitle();
+        EnterSlot(2);
+    };
+    const std::multiset<std::string> unreadable{"the summary", "an earlier copy", "hello"};
+    bool failed = true;
+    for (int operation = 1; failed; ++operation) {
+        SCOPED_TRACE(operation);
+        prepare();
+        const FaultyDisk& disk = FaultyDisk::Install(GetParam(), operation);
+        const bool saved = ArchiveMgr::Instance->SaveArchive(2);
+        failed = disk.HasFailed();
+        ForgiveErrors("the disk has failed");
+        StartToTitle();
+        std::multiset<std::string> kept = SummariesIn(SlotFolder(2));
+        if (DiskFiles().KindOf(SlotFolder(2) / SlotFile::summary) == EntryKind::File)
+            kept.erase(kept.find(DiskFiles().Read(SlotFolder(2) / SlotFile::summary)));
+        EXPECT_EQ(kept, unreadable) << saved;
+        EXPECT_TRUE(!saved || DiskFiles().IsFolder(SlotFolder(2) / "ArchiveMsg.json.damaged.3"));
+    }
+    // The next save keeps them too.
+    EnterSlot(2);
+    EXPECT_TRUE(ArchiveMgr::Instance->SaveArchive(2));
+    std::multiset<std::string> kept = SummariesIn(SlotFolder(2));
+    kept.erase(kept.find(DiskFiles().Read(SlotFolder(2) / SlotFile::summary)));
+    EXPECT_EQ(kept, unreadable);
+}
+
 /// Files of the data folder that the game writes whole, one at a time, and what writes them.
 struct WholeFiles {
     const char* what;
