@@ -214,6 +214,11 @@ TEST_F(DataFolder, NoSlotEverHoldsFilesOfTwoCareersWhenASecondGameStartsDuringAS
         EXPECT_EQ(saved, !each.secondPlays);
         if (each.secondPlays) {
             EXPECT_TRUE(Sees("存档失败，另一个游戏正在使用存档"));
+            // Nor do the preferences go into the other game's folder.
+            TheDevice().preferences->SetText("mark", "first");
+            TheDevice().preferences->FlushNow();
+            const Path theirs = options.dataFolder / "preferences.json";
+            EXPECT_TRUE(!DiskFiles().Exists(theirs) || DiskFiles().Read(theirs).find("mark") == std::string::npos);
             ExpectError("another game has taken");
             other->CloseInput();
             EXPECT_EQ(other->ExitCode(120), 0);
