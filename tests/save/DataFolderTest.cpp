@@ -6,6 +6,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "app/BuiltInServer.h"
 #include "day/author/Role.h"
 #include "day/clock/Main.h"
 #include "platform/device/FolderLock.h"
@@ -302,9 +303,9 @@ TEST_F(DataFolder, NoNameThatTheGameOpensCanMakeItWaitOrWriteThroughALink) {
                                  "font"};
     const Planted kinds[] = {Planted::Pipe,        Planted::Folder,        Planted::Socket,
                              Planted::LinkToZeros, Planted::LinkToNothing, Planted::LinkToACareer};
-    // Loads the career in slot 2 and saves it into slot 1.
+    // Loads the career in slot 2 and saves it into slot 1, over what is there if need be.
     const char* const playing = "frames 30\ntap trans_continueGame\ntap Slot2\ntap LoadBtn\nframes 30\nback\n"
-                                "frames 30\ntap Slot1\nframes 10\ntap LoadBtn\nframes 5\nstate\n";
+                                "frames 30\ntap Slot1\nframes 10\ntap LoadBtn\nframes 5\ntap SurBtn\nframes 5\nstate\n";
     const Path folder = Scratch() / "planted";
     const Path settings = Scratch() / "settings.json";
     for (const char* name : names) {
@@ -329,12 +330,36 @@ TEST_F(DataFolder, NoNameThatTheGameOpensCanMakeItWaitOrWriteThroughALink) {
             EXPECT_TRUE(*code == 0 || *code == 1) << *code;
             if (*code == 1) {
                 EXPECT_THAT(game.ErrorOutput(), HasSubstr(planted.filename().string()));
+            } else {
+                EXPECT_THAT(DiskFiles().Read(folder / "archives_1" / SlotFile::person), HasSubstr("墨客"));
             }
             // The other career's files, what the link pointed to among them, keep every byte.
             for (const auto& [file, bytes] : career)
                 EXPECT_EQ(DiskFiles().Read(folder / "archives_2" / file), bytes) << file;
             EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
         }
+    }
+}
+
+TEST_F(DataFolder, AnUploadIsWrittenThroughNothingThatStandsAtItsName) {
+    StartEmpty();
+    const Path career = Scratch() / "career" / SlotFile::person;
+    const Path target = options.dataFolder / "uploads/Archives/a/archives_1" / SlotFile::person;
+    for (const Planted kind : {Planted::Pipe, Planted::Folder, Planted::Socket, Planted::LinkToZeros,
+                               Planted::LinkToNothing, Planted::LinkToACareer}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        Put(career.parent_path(), {{SlotFile::person, "another career"}});
+        Plant(target, kind, career);
+        const Http::Pending reply =
+            Server().Post("/mobile.php/file/uploadNoExt",
+                          {{"files[]", "new", SlotFile::person}, {"path", "/Archives/a/archives_1"}}, 1);
+        Frames(1);
+        ASSERT_TRUE(reply->done);
+        if (kind == Planted::Folder)
+            EXPECT_THAT(reply->error, HasSubstr(target.string()));
+        else
+            EXPECT_EQ(DiskFiles().Read(target), "new");
+        EXPECT_EQ(DiskFiles().Read(career), "another career");
     }
 }
 
