@@ -38,7 +38,7 @@ void Store(const std::vector<FormPart>& form) {
             continue;
         const Path file = Below(TheDevice().dataFolder / "uploads", form[i + 1].value + '/' + *name);
         files.CreateFolders(file.parent_path());
-        files.Write(file, form[i].value);
+        files.Replace(file, form[i].value);
     }
 }
 

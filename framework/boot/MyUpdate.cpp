@@ -19,6 +19,18 @@ template <class Work> bool Attempt(Work work) {
     }
 }
 
+/// Every start copies the same files, so one that holds the bytes already is left as it is: a start writes and
+/// flushes only what an update has changed. Anything else at the name is replaced whole.
+void Store(Files& files, const Path& file, const std::string& bytes) {
+    try {
+        if (files.KindOf(file) == EntryKind::File && files.Read(file) == bytes)
+            return;
+    } catch (const FileError&) {
+        // Unreadable is as good as different.
+    }
+    files.Replace(file, bytes);
+}
+
 } // namespace
 
 void MyUpdate::Init(std::function<void()> okCallBack) { StartRoutine(CopyFromStreamToPersist(std::move(okCallBack))); }
@@ -37,7 +49,7 @@ Routine MyUpdate::CopyFromStreamToPersist(std::function<void()> okCallBack) {
     std::string list;
     const bool listCopied = Attempt([&](Files& files) {
         list = files.Read(PathConstant::GetVersionStreamPath());
-        files.Write(PathConstant::GetVersionPersistentPath(), list);
+        Store(files, PathConstant::GetVersionPersistentPath(), list);
     });
 
     int failures = listCopied ? 0 : 1;
@@ -45,10 +57,8 @@ Routine MyUpdate::CopyFromStreamToPersist(std::function<void()> okCallBack) {
         const bool copied = Attempt([&](Files& files) {
             files.CreateFolders(PathConstant::GetFileInPersistentPath(PathConstant::tableFolder));
             // A full disk must not leave half a table in place of a whole one.
-            const Path target = PathConstant::GetFileInPersistentPath(path);
-            const Path draft = target.string() + ".new";
-            files.Copy(PathConstant::GetFileInStreamPath(path), draft);
-            files.Rename(draft, target);
+            Store(files, PathConstant::GetFileInPersistentPath(path),
+                  files.Read(PathConstant::GetFileInStreamPath(path)));
         });
         failures += copied ? 0 : 1;
     }

@@ -23,7 +23,10 @@ void WriteText(int descriptor, const char* text) { std::ignore = write(descripto
 
 void WriteReport(int signal) {
     mkdir(reportFolder.c_str(), 0755);
-    const int descriptor = open(reportFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // Created afresh, as every file of the game is: a link at the name is removed, never written through.
+    unlink(reportFile.c_str());
+    const int descriptor =
+        open(reportFile.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
     if (descriptor >= 0) {
         std::array<void*, 64> frames{};
         WriteText(descriptor, reportHeading.c_str());

@@ -31,7 +31,7 @@ void RequireWritable(Files& files, const Path& folder) {
 } // namespace
 
 Device::Device(const Path& folder)
-    : dataFolder(Normalised(folder)), folderLock(Take(dataFolder)), files(std::make_unique<DiskFiles>()),
+    : dataFolder(Normalised(folder)), folderLock(Take(dataFolder)), files(std::make_unique<DiskFiles>(folderLock)),
       speaker(std::make_unique<Speaker>()), crashReporter(std::make_unique<CrashReporter>()),
       urls(std::make_unique<UrlOpener>()), random(std::make_unique<Random>()),
       mainThread(std::make_shared<MainThreadQueue>()) {

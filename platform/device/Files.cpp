@@ -7,8 +7,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <fmt/format.h>
+
+#include "platform/device/FolderLock.h"
+
 namespace ink {
 namespace {
+
+std::error_code LastError() { return {errno, std::generic_category()}; }
 
 void Check(const std::error_code& error, const char* action, const Path& path) {
     if (error)
@@ -17,8 +23,9 @@ void Check(const std::error_code& error, const char* action, const Path& path) {
 
 class OpenFile {
 public:
+    /// Never waits: a pipe or a device at the name could otherwise keep the game at the open.
     OpenFile(const Path& path, int flags, const char* action)
-        : path_(path), action_(action), descriptor_(open(path.c_str(), flags | O_CLOEXEC, 0644)) {
+        : path_(path), action_(action), descriptor_(open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0644)) {
         Checked(descriptor_);
     }
     OpenFile(const OpenFile&) = delete;
@@ -30,7 +37,7 @@ public:
     /// The count that a system call returned; a call that a signal interrupted has moved no bytes.
     std::size_t Checked(ssize_t result) const {
         if (result < 0 && errno != EINTR)
-            Check({errno, std::generic_category()}, action_, path_);
+            Check(LastError(), action_, path_);
         return result < 0 ? 0 : static_cast<std::size_t>(result);
     }
 
@@ -55,14 +62,27 @@ void Files::Replace(const Path& file, std::string_view bytes) {
     Flush(file.parent_path());
 }
 
-bool DiskFiles::Exists(const Path& path) {
-    std::error_code ignored;
-    return std::filesystem::exists(path, ignored);
+Path Files::SetAside(const Path& file, std::string_view reason, const Path& as) {
+    const Path& base = as.empty() ? file : as;
+    Path aside = fmt::format("{}.{}", base.string(), reason);
+    for (int copy = 2; Exists(aside); ++copy)
+        aside = fmt::format("{}.{}.{}", base.string(), reason, copy);
+    Rename(file, aside);
+    Flush(aside.parent_path());
+    return aside;
 }
 
-bool DiskFiles::IsFolder(const Path& path) {
-    std::error_code ignored;
-    return std::filesystem::is_directory(path, ignored);
+DiskFiles::DiskFiles(const FolderLock& lock) : lock_(std::make_shared<FolderLock>(lock)) {}
+
+EntryKind DiskFiles::KindOf(const Path& path) {
+    struct stat status {};
+    if (lstat(path.c_str(), &status) != 0)
+        return EntryKind::None;
+    if (S_ISLNK(status.st_mode))
+        return EntryKind::Link;
+    if (S_ISDIR(status.st_mode))
+        return EntryKind::Folder;
+    return S_ISREG(status.st_mode) ? EntryKind::File : EntryKind::Other;
 }
 
 std::vector<Path> DiskFiles::List(const Path& folder) {
@@ -81,7 +101,7 @@ std::string DiskFiles::Read(const Path& file) {
     struct stat status {};
     if (stat(file.c_str(), &status) == 0)
         RequireRegular(status, file);
-    const OpenFile opened(file, O_RDONLY | O_NONBLOCK, "read");
+    const OpenFile opened(file, O_RDONLY, "read");
     opened.Checked(fstat(opened.Descriptor(), &status));
     RequireRegular(status, file);
     std::string bytes;
@@ -92,7 +112,11 @@ std::string DiskFiles::Read(const Path& file) {
 }
 
 void DiskFiles::Write(const Path& file, std::string_view bytes) {
-    const OpenFile opened(file, O_WRONLY | O_CREAT | O_TRUNC, "write");
+    BeforeChanging(file);
+    // A link at the name is removed, not followed, and nothing planted there between the two steps is opened.
+    if (unlink(file.c_str()) != 0 && errno != ENOENT)
+        Check(LastError(), "write", file);
+    const OpenFile opened(file, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, "write");
     while (!bytes.empty())
         bytes.remove_prefix(opened.Checked(write(opened.Descriptor(), bytes.data(), bytes.size())));
 }
@@ -103,21 +127,30 @@ void DiskFiles::Flush(const Path& path) {
 }
 
 void DiskFiles::CreateFolders(const Path& folder) {
+    BeforeChanging(folder);
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     Check(error, "create", folder);
 }
 
 void DiskFiles::Remove(const Path& path) {
+    BeforeChanging(path);
     std::error_code error;
     std::filesystem::remove_all(path, error);
     Check(error, "remove", path);
 }
 
 void DiskFiles::Rename(const Path& from, const Path& to) {
+    BeforeChanging(from);
+    BeforeChanging(to);
     std::error_code error;
     std::filesystem::rename(from, to, error);
     Check(error, "rename", from);
+}
+
+void DiskFiles::BeforeChanging(const Path& path) {
+    if (lock_ != nullptr && lock_->Covers(path))
+        lock_->Confirm();
 }
 
 } // namespace ink

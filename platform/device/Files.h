@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -10,6 +11,8 @@
 namespace ink {
 
 using Path = std::filesystem::path;
+
+class FolderLock;
 
 /// Its message names the file and the reason, and its code, where the system gave one, says what went wrong.
 class FileError : public std::runtime_error {
@@ -23,37 +26,53 @@ private:
     std::error_code code_;
 };
 
-/// The file system. Every operation that fails throws a FileError.
+/// What stands at a name. A link is taken as itself, never as what it points to.
+enum class EntryKind { None, File, Folder, Link, Other };
+
+/// The file system, and the one way in which the game reaches it. Nothing here waits on a pipe or a device, and
+/// nothing writes through a link. Every operation that fails throws a FileError.
 class Files {
 public:
     virtual ~Files() = default;
 
-    virtual bool Exists(const Path& path) = 0;
-    virtual bool IsFolder(const Path& path) = 0;
+    virtual EntryKind KindOf(const Path& path) = 0;
     /// The entries of a folder, sorted.
     virtual std::vector<Path> List(const Path& folder) = 0;
-    /// Refuses what is not a regular file, such as a folder, a pipe or a device, without waiting on it.
+    /// Follows links, but refuses what is not a regular file, such as a folder, a pipe or a device, without waiting
+    /// on it.
     virtual std::string Read(const Path& file) = 0;
 
-    /// Creates or replaces the file in place. The bytes are safe from a power cut only after Flush.
+    /// Creates the file afresh: whatever stood at its name, a link among them, is removed first and never followed,
+    /// and a folder there is a failure. The bytes are safe from a power cut only after Flush.
     virtual void Write(const Path& file, std::string_view bytes) = 0;
     /// Waits until a file's bytes, or a folder's entries, are on the disk.
     virtual void Flush(const Path& path) = 0;
     virtual void CreateFolders(const Path& folder) = 0;
     /// Removes a file, or a folder with all it holds. One that is not there is no failure.
     virtual void Remove(const Path& path) = 0;
-    /// Atomic; replaces a file at `to`.
+    /// Atomic; replaces a file at `to`. Works on an entry of any kind.
     virtual void Rename(const Path& from, const Path& to) = 0;
 
+    /// Anything at all at the name, a broken link too.
+    bool Exists(const Path& path) { return KindOf(path) != EntryKind::None; }
+    bool IsFolder(const Path& path) { return KindOf(path) == EntryKind::Folder; }
     void Copy(const Path& from, const Path& to) { Write(to, Read(from)); }
-    /// Whatever happens, the file ends up with all of its old bytes or all of the new ones.
+    /// Whatever happens, the file ends up with all of its old bytes or all of the new ones, and when it returns the
+    /// new ones are on the disk.
     void Replace(const Path& file, std::string_view bytes);
+    /// Moves whatever stands at the name, of any kind, out of the way under the first free name of "<file>.<reason>",
+    /// "<file>.<reason>.2", "<file>.<reason>.3" and so on, and returns that name once the move is on the disk. With
+    /// `as`, the names are made from that one in place of `file`.
+    Path SetAside(const Path& file, std::string_view reason, const Path& as = {});
 };
 
 class DiskFiles : public Files {
 public:
-    bool Exists(const Path& path) override;
-    bool IsFolder(const Path& path) override;
+    DiskFiles() = default;
+    /// Every change below the lock's folder first confirms that this game still holds it.
+    explicit DiskFiles(const FolderLock& lock);
+
+    EntryKind KindOf(const Path& path) override;
     std::vector<Path> List(const Path& folder) override;
     std::string Read(const Path& file) override;
     void Write(const Path& file, std::string_view bytes) override;
@@ -61,6 +80,12 @@ public:
     void CreateFolders(const Path& folder) override;
     void Remove(const Path& path) override;
     void Rename(const Path& from, const Path& to) override;
+
+private:
+    void BeforeChanging(const Path& path);
+
+    /// Shares what it holds with the device's lock.
+    std::shared_ptr<FolderLock> lock_;
 };
 
 } // namespace ink

@@ -1,5 +1,6 @@
 #include "platform/device/FolderLock.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -16,9 +17,10 @@ namespace {
 
 std::error_code LastError() { return {errno, std::generic_category()}; }
 
-/// The descriptor of the file, locked, or -1 and the reason. Read-only is enough for the lock.
-int OpenLocked(const Path& file, std::error_code& error) {
-    const int descriptor = open(file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
+/// The folder's descriptor, locked, or -1 and the reason. Whatever is not a folder is refused before it is opened
+/// any further, so a pipe at the name keeps no one waiting.
+int OpenLocked(const Path& folder, std::error_code& error) {
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0) {
         error = LastError();
         return -1;
@@ -38,10 +40,23 @@ bool IsHeldElsewhere(std::error_code error) { return error == std::errc::operati
 
 } // namespace
 
-FolderLock::FolderLock(const Path& folder) : file_(folder / fileName) {
+struct FolderLock::Held {
+    explicit Held(Path folder) : folder(std::move(folder)) {}
+    Held(const Held&) = delete;
+    Held& operator=(const Held&) = delete;
+    ~Held() {
+        if (descriptor >= 0)
+            close(descriptor);
+    }
+
+    Path folder;
+    int descriptor = -1;
+};
+
+FolderLock::FolderLock(const Path& folder) : held_(std::make_shared<Held>(folder)) {
     std::error_code error;
-    descriptor_ = OpenLocked(file_, error);
-    if (descriptor_ >= 0)
+    held_->descriptor = OpenLocked(folder, error);
+    if (held_->descriptor >= 0)
         return;
     if (IsHeldElsewhere(error))
         throw FatalError(fmt::format("another game is using the data folder {}; close that one first, or choose "
@@ -50,32 +65,30 @@ FolderLock::FolderLock(const Path& folder) : file_(folder / fileName) {
     throw FatalError(fmt::format("the data folder {} cannot be written ({})", folder.string(), error.message()));
 }
 
-FolderLock::FolderLock(FolderLock&& other) noexcept
-    : file_(std::move(other.file_)), descriptor_(std::exchange(other.descriptor_, -1)) {}
+const Path& FolderLock::Folder() const { return held_->folder; }
 
-FolderLock::~FolderLock() {
-    if (descriptor_ >= 0)
-        close(descriptor_);
+bool FolderLock::Covers(const Path& path) const {
+    const Path& folder = held_->folder;
+    return std::mismatch(folder.begin(), folder.end(), path.begin(), path.end()).first == folder.end();
 }
 
 void FolderLock::Confirm() {
     struct stat held {};
     struct stat named {};
-    if (fstat(descriptor_, &held) == 0 && stat(file_.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+    const Path& folder = held_->folder;
+    if (fstat(held_->descriptor, &held) == 0 && stat(folder.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
         held.st_ino == named.st_ino)
         return;
     std::error_code ignored;
-    std::filesystem::create_directories(file_.parent_path(), ignored);
+    std::filesystem::create_directories(folder, ignored);
     std::error_code error;
-    const int descriptor = OpenLocked(file_, error);
+    const int descriptor = OpenLocked(folder, error);
     if (descriptor < 0) {
         if (IsHeldElsewhere(error))
-            throw FolderInUse("another game has taken " + file_.parent_path().string(), error);
-        throw FileError("cannot lock " + file_.string() + ": " + error.message(), error);
+            throw FolderInUse("another game has taken " + folder.string(), error);
+        throw FileError("cannot lock " + folder.string() + ": " + error.message(), error);
     }
-    if (descriptor_ >= 0)
-        close(descriptor_);
-    descriptor_ = descriptor;
+    close(std::exchange(held_->descriptor, descriptor));
 }
 
 } // namespace ink

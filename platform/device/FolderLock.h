@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/device/Files.h"
 
 namespace ink {
@@ -10,28 +12,27 @@ public:
     using FileError::FileError;
 };
 
-/// Keeps every other game out of a data folder for as long as it lives. The lock is the system's own, on a file that
-/// stays open, so it ends with the process however that ends; the file itself stays behind and holds nothing.
+/// Keeps every other game out of a data folder for as long as it lives. The lock is the system's own, on the folder
+/// itself, so no file in it can be removed or replaced to let another game in, and it ends with the process however
+/// that ends. Its copies are the same lock.
 class FolderLock {
 public:
-    static constexpr const char* fileName = "game.lock";
-
-    /// Takes the folder, which must exist, without writing to it unless the lock's file is missing. Throws a
-    /// FatalError that names the folder when another game holds it.
+    /// Takes the folder, which must exist, without writing to it. Throws a FatalError that names the folder when
+    /// another game holds it.
     explicit FolderLock(const Path& folder);
-    FolderLock(FolderLock&& other) noexcept;
-    FolderLock& operator=(FolderLock&& other) = delete;
-    FolderLock(const FolderLock&) = delete;
-    FolderLock& operator=(const FolderLock&) = delete;
-    ~FolderLock();
 
-    /// Before the folder is changed. Should the lock's file have been removed or replaced, a game started since may
-    /// have taken the folder: the lock is taken anew, or a FolderInUse is thrown.
+    const Path& Folder() const;
+    /// Whether a change at the path is a change in the folder.
+    bool Covers(const Path& path) const;
+    /// Before the folder is changed. Should the folder at its path be another one than the folder held, as when the
+    /// folder was removed or moved away while the game ran, a game started since may have taken it: that folder is
+    /// taken in turn, or a FolderInUse is thrown.
     void Confirm();
 
 private:
-    Path file_;
-    int descriptor_ = -1;
+    struct Held;
+
+    std::shared_ptr<Held> held_;
 };
 
 } // namespace ink

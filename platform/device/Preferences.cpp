@@ -33,14 +33,25 @@ Preferences::Preferences(Files& files, Path file) : files_(files), file_(std::mo
     SetAside();
 }
 
-void Preferences::Remove(const std::string& key) { changed_ = values_.erase(key) > 0 || changed_; }
+void Preferences::Remove(const std::string& key) {
+    if (values_.erase(key) > 0)
+        Changed();
+}
 
 void Preferences::RemoveAll() {
     values_.clear();
-    changed_ = true;
+    Changed();
 }
 
 void Preferences::Flush() {
+    if (waiting_ > 0) {
+        --waiting_;
+        return;
+    }
+    FlushNow();
+}
+
+void Preferences::FlushNow() {
     if (!changed_)
         return;
     auto json = nlohmann::ordered_json::object();
@@ -51,7 +62,8 @@ void Preferences::Flush() {
         changed_ = false;
         failing_ = false;
     } catch (const FileError& failure) {
-        // Flushed at every frame, a disk that stays full would otherwise fill the log as well.
+        // Flushed at every frame, a disk that stays full would otherwise be written, and the log filled, at each.
+        waiting_ = flushesBeforeRetry;
         if (!std::exchange(failing_, true))
             Log::Error("{}", failure.what());
     }
@@ -59,8 +71,14 @@ void Preferences::Flush() {
 
 void Preferences::Set(const std::string& key, Value value) {
     const auto [entry, added] = values_.try_emplace(key, value);
-    changed_ = changed_ || added || entry->second != value;
+    if (added || entry->second != value)
+        Changed();
     entry->second = std::move(value);
+}
+
+void Preferences::Changed() {
+    changed_ = true;
+    waiting_ = 0;
 }
 
 bool Preferences::Parse(const std::string& text) {
@@ -82,11 +100,8 @@ bool Preferences::Parse(const std::string& text) {
 
 void Preferences::SetAside() {
     try {
-        std::string aside = file_.string() + ".damaged";
-        for (int copy = 2; files_.Exists(aside); ++copy)
-            aside = fmt::format("{}.damaged.{}", file_.string(), copy);
-        Log::Warning("{} is damaged and has been set aside as {}", file_.string(), aside);
-        files_.Rename(file_, aside);
+        const Path aside = files_.SetAside(file_, "damaged");
+        Log::Warning("{} is damaged and has been set aside as {}", file_.string(), aside.string());
     } catch (const FileError& failure) {
         Log::Error("{}", failure.what());
     }

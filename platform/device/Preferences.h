@@ -12,6 +12,9 @@ namespace ink {
 /// value, reads as the fallback. Changes reach the disk when the frame ends, as one atomic replacement.
 class Preferences {
 public:
+    /// How many flushes, one a frame, pass after a failed write before it is tried again without a new change.
+    static constexpr int flushesBeforeRetry = 300;
+
     /// A damaged file is renamed to "<file>.damaged", or "<file>.damaged.2" and so on when an earlier damaged copy
     /// is kept there, and the store starts empty.
     Preferences(Files& files, Path file);
@@ -29,8 +32,11 @@ public:
     void Remove(const std::string& key);
     void RemoveAll();
 
-    /// Writes the store if it has changed. A failure is logged, and the next call tries again.
+    /// Writes the store if it has changed. A failure is logged, and tried again at the next change or once
+    /// `flushesBeforeRetry` calls have passed, so that a full disk is not written at every frame.
     void Flush();
+    /// Writes the store if it has changed, whenever the last write failed.
+    void FlushNow();
 
 private:
     using Value = std::variant<int, float, std::string>;
@@ -43,6 +49,7 @@ private:
     void Set(const std::string& key, Value value);
     bool Parse(const std::string& text);
     void SetAside();
+    void Changed();
 
     Files& files_;
     Path file_;
@@ -50,6 +57,8 @@ private:
     bool changed_ = false;
     /// A write keeps failing: the failure has been logged once.
     bool failing_ = false;
+    /// Flushes still to pass before a failed write is tried again.
+    int waiting_ = 0;
 };
 
 } // namespace ink

@@ -22,7 +22,7 @@ Runtime::~Runtime() {
     for (Node* root : tree_.Roots())
         root->DestroyChildren();
     tree_.Sweep();
-    device_.preferences->Flush();
+    device_.preferences->FlushNow();
     Statics::Reset();
     current = nullptr;
 }

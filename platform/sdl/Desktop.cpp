@@ -30,11 +30,8 @@ public:
     /// A sound that cannot be loaded is logged once and then stays silent: the game goes on without it.
     void Play(int channel, const Path& sound, bool loop) override {
         const auto [known, added] = sounds_.try_emplace(sound, nullptr);
-        if (added) {
-            known->second = Mix_LoadWAV(sound.c_str());
-            if (known->second == nullptr)
-                Log::Error("cannot load the sound {}: {}; it is left out", sound.string(), Mix_GetError());
-        }
+        if (added)
+            known->second = Load(sound);
         if (known->second != nullptr)
             Mix_PlayChannel(channel, known->second, loop ? -1 : 0);
     }
@@ -46,6 +43,23 @@ public:
     bool IsPlaying(int channel) override { return Mix_Playing(channel) != 0; }
 
 private:
+    /// Read through the file layer, so that a pipe or a device at the name keeps no one waiting. The chunk holds the
+    /// decoded samples, so the bytes are not needed after.
+    static Mix_Chunk* Load(const Path& sound) {
+        std::string bytes;
+        try {
+            bytes = DiskFiles().Read(sound);
+        } catch (const FileError& failure) {
+            Log::Error("cannot load the sound {}: {}; it is left out", sound.string(), failure.what());
+            return nullptr;
+        }
+        SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+        Mix_Chunk* chunk = source != nullptr ? Mix_LoadWAV_RW(source, 1) : nullptr;
+        if (chunk == nullptr)
+            Log::Error("cannot load the sound {}: {}; it is left out", sound.string(), Mix_GetError());
+        return chunk;
+    }
+
     std::map<Path, Mix_Chunk*> sounds_;
 };
 

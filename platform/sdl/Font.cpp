@@ -2,6 +2,7 @@
 
 #include <SDL_ttf.h>
 
+#include "platform/base/Errors.h"
 #include "platform/sdl/Owned.h"
 
 namespace ink {
@@ -13,9 +14,20 @@ constexpr float middleAboveBaseline = 0.36F;
 
 using Face = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
 
-Face Open(const Path& file) {
+/// The font file's bytes, read through the file layer, so that a pipe or a device at its name keeps no one waiting.
+std::string ReadFont(const Path& file) {
+    try {
+        return DiskFiles().Read(file);
+    } catch (const FileError& failure) {
+        throw FatalError("cannot load the font " + file.string() + ": " + failure.what());
+    }
+}
+
+/// The face reads from `bytes` for as long as it lives.
+Face Open(const Path& file, const std::string& bytes) {
     static const int started = TTF_Init();
-    Face face(started == 0 ? TTF_OpenFont(file.c_str(), measuringSize) : nullptr, &TTF_CloseFont);
+    SDL_RWops* source = started == 0 ? SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())) : nullptr;
+    Face face(source != nullptr ? TTF_OpenFontRW(source, 1, measuringSize) : nullptr, &TTF_CloseFont);
     if (!face)
         throw FatalError("cannot load the font " + file.string() + ": " + TTF_GetError());
     TTF_SetFontHinting(face.get(), TTF_HINTING_NONE);
@@ -25,11 +37,16 @@ Face Open(const Path& file) {
 } // namespace
 
 struct Font::Faces {
+    explicit Faces(const Path& file)
+        : bytes(ReadFont(file)), measuring(Open(file, bytes)), drawing(Open(file, bytes)) {}
+
+    /// Declared first, so that it outlives both faces.
+    std::string bytes;
     Face measuring;
     Face drawing;
 };
 
-Font::Font(const Path& file) : faces_(std::make_unique<Faces>(Faces{Open(file), Open(file)})) {}
+Font::Font(const Path& file) : faces_(std::make_unique<Faces>(file)) {}
 
 Font::~Font() = default;
 

@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 
 #include "platform/base/Numbers.h"
+#include "platform/device/Files.h"
 #include "platform/device/Log.h"
 
 namespace ink {
@@ -13,10 +14,17 @@ namespace {
 
 using Cuts = std::array<int, 4>;
 
-/// Nothing, and a logged error, when the file has gone or does not decode.
+/// Nothing, and a logged error, when the file has gone, is no regular file or does not decode.
 Owned<SDL_Surface> RasteriseAt(const Picture& picture, float scale) {
     const std::string what = "the picture " + picture.file.string();
-    SDL_RWops* file = SDL_RWFromFile(picture.file.c_str(), "rb");
+    std::string bytes;
+    try {
+        bytes = DiskFiles().Read(picture.file);
+    } catch (const FileError& failure) {
+        Log::Error("cannot draw {}: {}", what, failure.what());
+        return nullptr;
+    }
+    SDL_RWops* file = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     const Owned<SDL_Surface> surface(
         file != nullptr ? IMG_LoadSizedSVG_RW(file, std::max(1, RoundToInt(picture.size.x * scale)), 0) : nullptr);
     if (file != nullptr)

@@ -17,12 +17,18 @@ constexpr const char* uploadRoute = "/mobile.php/file/uploadNoExt";
 
 bool IsUnsafeInPath(char32_t c) { return c == '/' || c == '\\' || c < 0x20 || (c >= 0x7F && c <= 0x9F); }
 
-/// Every file in the folder and below it, each followed by the path.
+/// Every file in the folder and below it, each followed by the path. What a link points to is not the slot's own and
+/// may be anything on the device, a folder of the system too, so links are left out. Reading refuses a pipe or device.
 void AddFiles(std::vector<FormPart>& form, const Path& folder, const std::string& path) {
     Files& files = *TheDevice().files;
     for (const Path& entry : files.List(folder)) {
-        if (files.IsFolder(entry)) {
+        const EntryKind kind = files.KindOf(entry);
+        if (kind == EntryKind::Folder) {
             AddFiles(form, entry, path);
+            continue;
+        }
+        if (kind == EntryKind::Link) {
+            Log::Warning("uploadfile {} is a link, not a file of the slot, and is left out", entry.string());
             continue;
         }
         Log::Info("uploadfile php path:{}", entry.string());

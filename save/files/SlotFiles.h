@@ -22,9 +22,13 @@ inline constexpr const char* finishedBooks = "FinshLits.json";
 inline constexpr const char* record = "RoleDataModel";
 /// Written with the record, in the same replacement of the slot; RecordDigest says what it holds.
 inline constexpr const char* recordDigest = "RoleDataModel.digest";
-/// A summary that did not parse, kept beside the new one under this name, or this name and "-2", "-3" and so on.
+/// Why a summary or a draft is set aside, and so the end of the names that it is kept under.
+inline constexpr const char* damaged = "damaged";
+/// What the names of summaries set aside start with: a summary that did not parse, or one that could not be read when
+/// the slot was overwritten, is kept under this name, or this name and ".2", ".3" and so on ("-2", "-3" in folders
+/// of earlier versions).
 inline constexpr const char* setAsideSummary = "ArchiveMsg.json.damaged";
-/// A draft that could not be used, kept in the same way.
+/// What the names of drafts set aside start with: a draft that could not be used, kept in the same way.
 inline constexpr const char* setAsideDraft = "DraftFile.json.damaged";
 /// Left by early versions; it is migrated and deleted, but never read.
 inline constexpr const char* legacyScores = "ScoerFile.json";

@@ -101,7 +101,7 @@ void RestoreDraft(const CaogaoSaves& saved) {
 void DropDraft(const SlotStore& store, const std::string& damage) {
     Log::Error("存档出错{}", damage);
     // Its bytes stay in the slot, where the next save carries them on.
-    Guarded([&] { store.SetAside(SlotFile::draft, SlotFile::setAsideDraft); });
+    Guarded([&] { store.SetAside(SlotFile::draft); });
     MessageText::S->CreatMessage("因为一些不知名的原因，你在创的书稿被两个黑衣人带走销毁了。");
 }
 

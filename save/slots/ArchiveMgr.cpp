@@ -26,11 +26,7 @@ bool IsSlot(int number) { return number >= 0 && number < ArchiveMgr::slotCount; 
 
 /// Renames the summary beside itself, under a name that no earlier copy has.
 void SetAsideSummary(const Path& folder) {
-    Files& files = *TheDevice().files;
-    Path copy = folder / SlotFile::setAsideSummary;
-    for (int count = 2; files.Exists(copy); ++count)
-        copy = folder / fmt::format("{}-{}", SlotFile::setAsideSummary, count);
-    files.Rename(folder / SlotFile::summary, copy);
+    const Path copy = TheDevice().files->SetAside(folder / SlotFile::summary, SlotFile::damaged);
     Log::Warning("the summary is set aside as {}", copy.string());
 }
 

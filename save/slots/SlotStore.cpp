@@ -9,6 +9,9 @@
 namespace ink {
 namespace {
 
+/// Why a leftover copy of the slot is set aside, which ends its name.
+constexpr const char* discarded = "discarded";
+
 bool IsSlotFile(const std::string& name) {
     return name == SlotFile::summary || name == SlotFile::record || name == SlotFile::recordDigest ||
            std::ranges::find(stateFileNames, name) != stateFileNames.end();
@@ -20,6 +23,22 @@ template <class Action> void IfPossible(const Action& action) {
         action();
     } catch (const FileError& failure) {
         Log::Warning("{}", failure.what());
+    }
+}
+
+/// What no reading can ever get at, as opposed to a disk that fails for a moment: something that is no file, or a file
+/// that may not be read.
+bool IsUnreadable(Files& files, const Path& file) {
+    const EntryKind kind = files.KindOf(file);
+    if (kind == EntryKind::Folder || kind == EntryKind::Other)
+        return true;
+    if (kind == EntryKind::None)
+        return false;
+    try {
+        files.Read(file);
+        return false;
+    } catch (const FileError& failure) {
+        return failure.Code() == std::errc::permission_denied;
     }
 }
 
@@ -76,15 +95,8 @@ void SlotStore::Replace(const SlotFiles& contents) const {
 
 void SlotStore::Remove(const char* fileName) const { files_.Remove(folder_ / fileName); }
 
-void SlotStore::SetAside(const char* fileName, const char* asideName) const {
-    // The listing sees every name that is taken, whatever it names.
-    const std::vector<Path> present = files_.List(folder_);
-    std::string aside = asideName;
-    for (int count = 2; std::ranges::find(present, folder_ / aside) != present.end(); ++count)
-        aside = fmt::format("{}-{}", asideName, count);
-    files_.Rename(folder_ / fileName, folder_ / aside);
-    files_.Flush(folder_);
-    Log::Warning("{} is set aside as {}", fileName, aside);
+void SlotStore::SetAside(const char* fileName) const {
+    Log::Warning("{} is set aside as {}", fileName, files_.SetAside(folder_ / fileName, SlotFile::damaged).string());
 }
 
 void SlotStore::Delete() const {
@@ -115,37 +127,52 @@ SlotStore::OldFolder SlotStore::PutInPlace() const {
 SlotFiles SlotStore::WithSetAsideSummaries(SlotFiles contents) const {
     for (const Path& file : files_.List(folder_))
         if (const std::string name = file.filename(); SlotFile::IsSetAside(name) && !contents.contains(name))
-            // One that is no regular file holds no bytes to keep.
+            // One that cannot be read is moved across from the old folder before that goes.
             IfPossible([&] { contents[name] = files_.Read(file); });
     return contents;
 }
 
+void SlotStore::KeepSetAsideSummaries() const {
+    if (!files_.IsFolder(outgoing_))
+        return;
+    bool moved = false;
+    for (const Path& entry : files_.List(outgoing_))
+        if (const std::string name = entry.filename();
+            SlotFile::IsSetAside(name) && !files_.Exists(folder_ / name)) {
+            files_.Rename(entry, folder_ / name);
+            moved = true;
+        }
+    // A summary that the slot list could not even read may still be sound: it is kept, never overwritten. The copies
+    // above are in place first, so that none of them is taken for it.
+    const Path summary = outgoing_ / SlotFile::summary;
+    if (IsUnreadable(files_, summary)) {
+        Log::Warning("the summary is set aside as {}",
+                     files_.SetAside(summary, SlotFile::damaged, folder_ / SlotFile::summary).string());
+        moved = true;
+    }
+    if (moved)
+        files_.Flush(folder_);
+}
+
 void SlotStore::Discard(const Path& leftover) const {
+    if (leftover == outgoing_)
+        KeepSetAsideSummaries();
     try {
         files_.Remove(leftover);
         return;
     } catch (const FileError& failure) {
         Log::Warning("{}", failure.what());
     }
-    if (!files_.Exists(leftover))
-        return;
-    // Partly removed, perhaps, but no longer needed: under a name of its own it stands in no save's way.
-    Path aside;
-    for (int number = 1; aside.empty() || files_.Exists(aside); ++number)
-        aside = DiscardedName(number);
-    files_.Rename(leftover, aside);
-    files_.Flush(aside.parent_path());
+    if (files_.Exists(leftover))
+        // Partly removed, perhaps, but no longer needed: under a name of its own it stands in no save's way.
+        files_.SetAside(leftover, discarded, folder_);
 }
 
 void SlotStore::RemoveDiscarded() const {
-    const std::string prefix = DiscardedName(0).filename().string();
+    const std::string prefix = fmt::format("{}.{}", folder_.filename().string(), discarded);
     for (const Path& entry : files_.List(folder_.parent_path()))
         if (entry.filename().string().starts_with(prefix))
             IfPossible([&] { files_.Remove(entry); });
-}
-
-Path SlotStore::DiscardedName(int number) const {
-    return folder_.string() + ".discarded" + (number > 0 ? std::to_string(number) : "");
 }
 
 void SlotStore::WriteIncoming(const SlotFiles& contents) const {

@@ -24,9 +24,9 @@ public:
     void Replace(const SlotFiles& contents) const;
     /// Removes one file, if it is there.
     void Remove(const char* fileName) const;
-    /// Renames one file to `asideName`, or, when that is taken, to `asideName` and "-2", "-3" and so on. With a name
-    /// that SlotFile::IsSetAside knows, every later replacement of the slot keeps the file.
-    void SetAside(const char* fileName, const char* asideName) const;
+    /// Renames one file to "<name>.damaged", or ".damaged.2" and so on when that is taken. Every later replacement of
+    /// the slot keeps it, for the summary and the draft, which SlotFile::IsSetAside knows.
+    void SetAside(const char* fileName) const;
     /// Removes every file but the record and its digest, with the same promise as Replace.
     void Delete() const;
 
@@ -36,12 +36,13 @@ private:
     /// Makes the slot's folder the one that counts, and says whether the one that it replaced still lies beside it.
     OldFolder PutInPlace() const;
     SlotFiles WithSetAsideSummaries(SlotFiles contents) const;
+    /// Moves into the slot what the folder that it replaced holds and must outlive it: the summaries set aside there
+    /// that the slot lacks, and its summary when that cannot be read.
+    void KeepSetAsideSummaries() const;
     /// Removes a copy that is no longer needed, or, when it cannot be removed, moves it out of the way.
     void Discard(const Path& leftover) const;
     /// What Discard has moved aside, as far as the disk now allows.
     void RemoveDiscarded() const;
-    /// With 0, the start that all such names share.
-    Path DiscardedName(int number) const;
     void WriteIncoming(const SlotFiles& contents) const;
 
     Files& files_;

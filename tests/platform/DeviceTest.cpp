@@ -66,7 +66,7 @@ TEST_F(DeviceTest, UnreadablePreferencesAreNotOverwritten) {
     EXPECT_EQ(DiskFiles().Read(Scratch() / "scores.json.damaged"), R"({"best": 3})");
 }
 
-TEST_F(DeviceTest, PreferencesThatCouldNotBeWrittenAreWrittenAtTheNextFlush) {
+TEST_F(DeviceTest, PreferencesThatCouldNotBeWrittenAreWrittenOnceTheDiskTakesThem) {
     DiskFiles files;
     const Path folder = Scratch() / "device";
     const Path file = folder / "preferences.json";
@@ -88,9 +88,42 @@ TEST_F(DeviceTest, PreferencesThatCouldNotBeWrittenAreWrittenAtTheNextFlush) {
 
         files.Remove(folder);
         files.CreateFolders(folder);
-        preferences.Flush();
+        for (int frame = 0; frame <= Preferences::flushesBeforeRetry; ++frame)
+            preferences.Flush();
         EXPECT_EQ(Preferences(files, file).GetInt("best"), 7);
     }
+}
+
+TEST_F(DeviceTest, AFullDiskSeesOnePreferencesWriteAWhileNotOneAFrame) {
+    struct FullDisk : DiskFiles {
+        void Write(const Path& file, std::string_view bytes) override {
+            ++writes;
+            if (full)
+                throw FileError("cannot write " + file.string() + ": No space left on device");
+            DiskFiles::Write(file, bytes);
+        }
+        int writes = 0;
+        bool full = true;
+    } disk;
+    const Path file = Scratch() / "preferences.json";
+    Preferences preferences(disk, file);
+    preferences.SetInt("best", 7);
+    preferences.Flush();
+    for (int frame = 0; frame < Preferences::flushesBeforeRetry; ++frame)
+        preferences.Flush();
+    EXPECT_EQ(disk.writes, 1);
+    preferences.Flush();
+    EXPECT_EQ(disk.writes, 2);
+    // A change is tried at once, and the same value again is no change.
+    preferences.SetInt("best", 7);
+    preferences.Flush();
+    EXPECT_EQ(disk.writes, 2);
+    disk.full = false;
+    preferences.SetInt("best", 8);
+    preferences.Flush();
+    EXPECT_EQ(disk.writes, 3);
+    EXPECT_EQ(Preferences(disk, file).GetInt("best"), 8);
+    ExpectError("No space left");
 }
 
 TEST_F(DeviceTest, AGetGivesTheBodyOrAnErrorAndNeverBlocks) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest-spi.h>
+#include <sys/stat.h>
 
 #include "app/Application.h"
 #include "platform/scene/ComponentCatalog.h"
@@ -277,22 +278,35 @@ TEST_F(FingertipTest, TheScreenCheckNamesWhatTakesTapsWhereLessThanAFingertipOfI
 
 using PictureTest = GameTest;
 
-TEST_F(PictureTest, APictureThatIsGoneWhenItIsDrawnIsLoggedAndLeftEmpty) {
+TEST_F(PictureTest, APictureThatIsGoneOrNoFileWhenItIsDrawnIsLoggedAndLeftEmpty) {
     ReplaceAsset(
         "pictures/Test/Vanishing.svg",
         R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" height="10"/></svg>)");
     ReplaceAsset("scenes/Vanishing.xml", R"(<Scene><Image picture="Test/Vanishing" rect="0 0 540 960"/></Scene>)");
-    Launch();
-    LoadScene("Vanishing");
-    Frames(2);
-    DiskFiles().Remove(options.assetOverlay / "pictures/Test/Vanishing.svg");
-    Offscreen screen(App().GetFont(), 540, 960);
-    for (int drawing = 0; drawing < 2; ++drawing) {
-        screen.Draw(App().GetRuntime());
-        EXPECT_NE(screen.Pixel(270, 480), Color::Parse("#000000"));
+    const Path file = options.assetOverlay / "pictures/Test/Vanishing.svg";
+    const std::string bytes = DiskFiles().Read(file);
+    // Gone, or something in its place that reading could wait on or never finish.
+    const std::function<void()> replacements[] = {
+        [] {},
+        [&] { ASSERT_EQ(mkfifo(file.c_str(), 0644), 0); },
+        [&] { std::filesystem::create_symlink("/dev/zero", file); },
+        [&] { DiskFiles().CreateFolders(file); },
+    };
+    for (const std::function<void()>& replace : replacements) {
+        DiskFiles().Write(file, bytes);
+        Launch();
+        LoadScene("Vanishing");
+        Frames(2);
+        DiskFiles().Remove(file);
+        replace();
+        Offscreen screen(App().GetFont(), 540, 960);
+        for (int drawing = 0; drawing < 2; ++drawing) {
+            screen.Draw(App().GetRuntime());
+            EXPECT_NE(screen.Pixel(270, 480), Color::Parse("#000000"));
+        }
+        ExpectError("cannot draw the picture");
+        Frames(2);
     }
-    ExpectError("cannot draw the picture");
-    Frames(2);
 }
 
 TEST_F(PictureTest, ASoundThatCannotBeLoadedIsLoggedOnceAndTheGameGoesOnInSilence) {
@@ -307,6 +321,10 @@ TEST_F(PictureTest, ASoundThatCannotBeLoadedIsLoggedOnceAndTheGameGoesOnInSilenc
     for (int press = 0; press < 2; ++press)
         EXPECT_NO_THROW(speaker->Play(0, broken, false)) << "and it is logged only once";
     EXPECT_FALSE(speaker->IsPlaying(0));
+    const Path pipe = Scratch() / "pipe.wav";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+    EXPECT_NO_THROW(speaker->Play(0, pipe, false)) << "and a pipe keeps no one waiting";
+    ExpectError("cannot load the sound " + pipe.string());
     speaker->Play(1, options.assets / Assets::SoundFile("click"), false);
     EXPECT_TRUE(speaker->IsPlaying(1)) << "a sound that loads still plays";
 }

@@ -291,6 +291,11 @@ TEST_F(WorksTest, TheOpenSlotIsUploadedFileByFile) {
         expected.push_back({"path", "", "", "/Archives/.._猫/archives_1"});
     }
     ASSERT_GE(expected.size(), 14U);
+    // What a link in the slot points to is not the slot's own, be it a whole folder or another career's file.
+    DiskFiles().CreateFolders(Scratch() / "elsewhere");
+    DiskFiles().Write(Scratch() / "elsewhere/secret", "not the slot's");
+    std::filesystem::create_directory_symlink(Scratch() / "elsewhere", slot / "linkedFolder");
+    std::filesystem::create_symlink(Scratch() / "elsewhere/secret", slot / "linkedFile");
 
     // The second press finds the first under way, and closing the panel does not end it.
     OpenWorks("btn_intro");

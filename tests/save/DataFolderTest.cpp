@@ -1,7 +1,12 @@
 #include <cerrno>
 #include <chrono>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <thread>
+#include <unistd.h>
 
+#include "app/BuiltInServer.h"
 #include "day/author/Role.h"
 #include "day/clock/Main.h"
 #include "platform/device/FolderLock.h"
@@ -130,29 +135,232 @@ TEST_F(DataFolder, AGameThatWasKilledHoldsTheFolderNoLonger) {
     EXPECT_THAT([this] { Launch(); }, testing::ThrowsMessage<FatalError>(HasSubstr(options.dataFolder.string())));
     holder->Kill();
 
-    EXPECT_TRUE(DiskFiles().Exists(options.dataFolder / FolderLock::fileName));
     StartNewGame();
     EXPECT_TRUE(ArchiveMgr::Instance->SaveArchive(1));
 }
 
-TEST_F(DataFolder, ASaveNeverJoinsAGameThatHasTakenTheFolderSince) {
-    Put(SlotFolder(2), SerialSlot());
-    StartToTitle();
-    EnterSlot(2);
-    // As when the whole folder is removed while the game runs, and another game then starts on it.
-    DiskFiles().Remove(options.dataFolder / FolderLock::fileName);
-    std::unique_ptr<Process> other = Holder();
-    EXPECT_FALSE(ArchiveMgr::Instance->SaveArchive(2));
-    EXPECT_TRUE(Sees("存档失败，另一个游戏正在使用存档"));
-    ExpectError("another game has taken");
-    EXPECT_EQ(FilesIn(SlotFolder(2)), SerialSlot());
+/// The disk, but something else happens once, right before the first rename: for a save, the moment before the new
+/// files are put in place.
+class InterruptedDisk : public Files {
+public:
+    InterruptedDisk(std::unique_ptr<Files> disk, std::function<void()> interruption)
+        : disk_(std::move(disk)), interruption_(std::move(interruption)) {}
 
-    other->CloseInput();
-    EXPECT_EQ(other->ExitCode(120), 0);
-    EXPECT_TRUE(ArchiveMgr::Instance->SaveArchive(2));
-    StartToTitle();
-    EnterSlot(2);
-    EXPECT_EQ(Role::Name, "墨客");
+    EntryKind KindOf(const Path& path) override { return disk_->KindOf(path); }
+    std::vector<Path> List(const Path& folder) override { return disk_->List(folder); }
+    std::string Read(const Path& file) override { return disk_->Read(file); }
+    void Write(const Path& file, std::string_view bytes) override { disk_->Write(file, bytes); }
+    void Flush(const Path& path) override { disk_->Flush(path); }
+    void CreateFolders(const Path& folder) override { disk_->CreateFolders(folder); }
+    void Remove(const Path& path) override { disk_->Remove(path); }
+    void Rename(const Path& from, const Path& to) override {
+        if (interruption_)
+            std::exchange(interruption_, {})();
+        disk_->Rename(from, to);
+    }
+
+private:
+    std::unique_ptr<Files> disk_;
+    std::function<void()> interruption_;
+};
+
+TEST_F(DataFolder, NoSlotEverHoldsFilesOfTwoCareersWhenASecondGameStartsDuringASave) {
+    struct Case {
+        const char* what;
+        /// Done to the data folder while the save is under way.
+        std::function<void(const Path& folder)> disturb;
+        /// Whether the second game can then take the folder at the data folder's path.
+        bool secondPlays;
+    };
+    const Case cases[] = {
+        {"the lock file of an earlier version removed",
+         [](const Path& folder) { DiskFiles().Remove(folder / "game.lock"); }, false},
+        {"a pipe in the lock file's place",
+         [](const Path& folder) {
+             DiskFiles().Remove(folder / "game.lock");
+             ASSERT_EQ(mkfifo((folder / "game.lock").c_str(), 0644), 0);
+         },
+         false},
+        {"the whole folder moved away",
+         [](const Path& folder) { DiskFiles().Rename(folder, folder.string() + ".moved"); }, true},
+    };
+    const Path moved = options.dataFolder.string() + ".moved";
+    const PenName first{"墨客", R"(\u58a8\u5ba2)"};
+    const PenName second{"乙女士", R"(\u4e59\u5973\u58eb)"};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        Quit();
+        DiskFiles().Remove(options.dataFolder);
+        DiskFiles().Remove(moved);
+        Put(SlotFolder(1), SerialSlot());
+        DiskFiles().Write(options.dataFolder / "game.lock", "");
+        StartToTitle();
+        EnterSlot(1);
+        Main::SetMoney(777);
+
+        std::unique_ptr<Process> other;
+        std::unique_ptr<Files>& files = TheDevice().files;
+        files = std::make_unique<InterruptedDisk>(std::move(files), [&] {
+            each.disturb(options.dataFolder);
+            other = Drive("second.log");
+            other->Send(fmt::format(creatingAndSaving, second.text));
+            if (!each.secondPlays)
+                return ExpectRefusal(*other);
+            for (int answer = 1; answer < commandCount; ++answer)
+                ASSERT_EQ(other->ReadLine(), "{\"ok\":true}\n") << answer;
+            ASSERT_THAT(other->ReadLine(), HasSubstr(R"("errors":0)"));
+        });
+        const bool saved = ArchiveMgr::Instance->SaveArchive(1);
+        ASSERT_TRUE(other);
+        EXPECT_EQ(saved, !each.secondPlays);
+        if (each.secondPlays) {
+            EXPECT_TRUE(Sees("存档失败，另一个游戏正在使用存档"));
+            // Nor do the preferences go into the other game's folder.
+            TheDevice().preferences->SetText("mark", "first");
+            TheDevice().preferences->FlushNow();
+            const Path theirs = options.dataFolder / "preferences.json";
+            EXPECT_TRUE(!DiskFiles().Exists(theirs) || DiskFiles().Read(theirs).find("mark") == std::string::npos);
+            ExpectError("another game has taken");
+            other->CloseInput();
+            EXPECT_EQ(other->ExitCode(120), 0);
+        }
+
+        // The career that was saved before is whole, where it went: in the slot, saved anew, or as it was before.
+        const Path ours = each.secondPlays ? moved / "archives_1" : SlotFolder(1);
+        const SlotFiles slot = FilesIn(ours);
+        if (saved)
+            EXPECT_THAT(slot.at(SlotFile::person), HasSubstr(R"("Money":777)"));
+        else
+            EXPECT_EQ(slot, SerialSlot());
+        // Every slot is one career's: the pen name in its summary is the one in its person file.
+        for (const Path& folder : {options.dataFolder, moved}) {
+            if (!DiskFiles().Exists(folder))
+                continue;
+            for (int number = 0; number < ArchiveMgr::slotCount; ++number) {
+                const SlotFiles files = FilesIn(folder / fmt::format("archives_{}", number));
+                if (files.empty())
+                    continue;
+                const bool isSecond = files.at(SlotFile::summary).find(second.escaped) != std::string::npos;
+                const PenName& other = isSecond ? first : second;
+                for (const auto& [name, bytes] : files)
+                    EXPECT_THAT(bytes, AllOf(Not(HasSubstr(other.text)), Not(HasSubstr(other.escaped))))
+                        << folder << name;
+                EXPECT_THAT(files.at(SlotFile::person), HasSubstr(isSecond ? second.text : first.text));
+            }
+        }
+    }
+    Quit();
+    EXPECT_EQ(FilesIn(moved / "archives_1"), SerialSlot());
+}
+
+/// What may stand at a name that the game opens, in place of the file that it expects.
+enum class Planted { Pipe, Folder, Socket, LinkToZeros, LinkToNothing, LinkToACareer };
+
+/// Puts the thing at the name, whose folder is created first.
+void Plant(const Path& name, Planted what, const Path& career) {
+    DiskFiles().Remove(name);
+    std::filesystem::create_directories(name.parent_path());
+    switch (what) {
+    case Planted::Pipe:
+        ASSERT_EQ(mkfifo(name.c_str(), 0644), 0);
+        break;
+    case Planted::Folder:
+        std::filesystem::create_directories(name / "inside");
+        break;
+    case Planted::Socket: {
+        const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        name.string().copy(address.sun_path, sizeof address.sun_path - 1);
+        ASSERT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        close(listener);
+        break;
+    }
+    case Planted::LinkToZeros:
+        std::filesystem::create_symlink("/dev/zero", name);
+        break;
+    case Planted::LinkToNothing:
+        std::filesystem::create_symlink("/dev/null", name);
+        break;
+    case Planted::LinkToACareer:
+        std::filesystem::create_symlink(career, name);
+        break;
+    }
+}
+
+TEST_F(DataFolder, NoNameThatTheGameOpensCanMakeItWaitOrWriteThroughALink) {
+    // Below the data folder, but for the font, which the settings name.
+    const char* const names[] = {"preferences.json",
+                                 "preferences.json.new",
+                                 "game.lock",
+                                 "theVersion.txt",
+                                 "theVersion.txt.new",
+                                 "res/DataTable/taskSetting.json",
+                                 "res/DataTable/taskSetting.json.new",
+                                 "archives_1/JsonPerson.json",
+                                 "archives_1/ArchiveMsg.json",
+                                 "archives_2/ArchiveMsg.json.damaged",
+                                 "font"};
+    const Planted kinds[] = {Planted::Pipe,        Planted::Folder,        Planted::Socket,
+                             Planted::LinkToZeros, Planted::LinkToNothing, Planted::LinkToACareer};
+    // Loads the career in slot 2 and saves it into slot 1, over what is there if need be.
+    const char* const playing = "frames 30\ntap trans_continueGame\ntap Slot2\ntap LoadBtn\nframes 30\nback\n"
+                                "frames 30\ntap Slot1\nframes 10\ntap LoadBtn\nframes 5\ntap SurBtn\nframes 5\nstate\n";
+    const Path folder = Scratch() / "planted";
+    const Path settings = Scratch() / "settings.json";
+    for (const char* name : names) {
+        for (const Planted kind : kinds) {
+            SCOPED_TRACE(fmt::format("{} as {}", name, static_cast<int>(kind)));
+            DiskFiles().Remove(folder);
+            const SlotFiles career = SerialSlot();
+            Put(folder / "archives_2", career);
+            const bool isFont = std::string_view(name) == "font";
+            const Path planted = isFont ? Scratch() / "font.ttf" : folder / name;
+            Plant(planted, kind, folder / "archives_2" / SlotFile::person);
+            DiskFiles().Write(settings, isFont ? fmt::format(R"({{"font": "{}"}})", planted.string()) : "{}");
+
+            Process game("inkyears-drive", {"--data-dir", folder.string(), "--settings", settings.string()},
+                         Scratch() / "planted.log");
+            game.Send(playing);
+            game.CloseInput();
+            const std::optional<int> code = game.ExitCode(10);
+            if (!code)
+                game.Kill();
+            ASSERT_TRUE(code) << "the game hangs";
+            EXPECT_TRUE(*code == 0 || *code == 1) << *code;
+            if (*code == 1) {
+                EXPECT_THAT(game.ErrorOutput(), HasSubstr(planted.filename().string()));
+            } else {
+                EXPECT_THAT(DiskFiles().Read(folder / "archives_1" / SlotFile::person), HasSubstr("墨客"));
+            }
+            // The other career's files, what the link pointed to among them, keep every byte.
+            for (const auto& [file, bytes] : career)
+                EXPECT_EQ(DiskFiles().Read(folder / "archives_2" / file), bytes) << file;
+            EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+        }
+    }
+}
+
+TEST_F(DataFolder, AnUploadIsWrittenThroughNothingThatStandsAtItsName) {
+    StartEmpty();
+    const Path career = Scratch() / "career" / SlotFile::person;
+    const Path target = options.dataFolder / "uploads/Archives/a/archives_1" / SlotFile::person;
+    for (const Planted kind : {Planted::Pipe, Planted::Folder, Planted::Socket, Planted::LinkToZeros,
+                               Planted::LinkToNothing, Planted::LinkToACareer}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        Put(career.parent_path(), {{SlotFile::person, "another career"}});
+        Plant(target, kind, career);
+        const Http::Pending reply =
+            Server().Post("/mobile.php/file/uploadNoExt",
+                          {{"files[]", "new", SlotFile::person}, {"path", "/Archives/a/archives_1"}}, 1);
+        Frames(1);
+        ASSERT_TRUE(reply->done);
+        if (kind == Planted::Folder)
+            EXPECT_THAT(reply->error, HasSubstr(target.string()));
+        else
+            EXPECT_EQ(DiskFiles().Read(target), "new");
+        EXPECT_EQ(DiskFiles().Read(career), "another career");
+    }
 }
 
 /// The disk, but every write fails with the same reason.

@@ -265,7 +265,7 @@ TEST_F(Restore, DropsADraftThatCannotBeUsedAndKeepsItsBytesInTheSlot) {
     const SlotFiles kept = FilesIn(SlotFolder(2));
     EXPECT_FALSE(kept.contains(draft));
     EXPECT_EQ(kept.at("DraftFile.json.damaged"), lastDropped);
-    EXPECT_EQ(kept.at("DraftFile.json.damaged-2"), "{");
+    EXPECT_EQ(kept.at("DraftFile.json.damaged.2"), "{");
 }
 
 TEST_F(Restore, RefusesARecordCutShortAtAnyByteAndLoadsOneWithoutADigest) {
@@ -367,7 +367,7 @@ TEST_F(Restore, SetsADamagedSummaryAsideAndShowsTheSlotAsDamaged) {
             expected[name] = expected.extract(summary).mapped();
         return expected;
     };
-    EXPECT_EQ(Snapshot(SlotFolder(1)), setAside(1, "ArchiveMsg.json.damaged-2"));
+    EXPECT_EQ(Snapshot(SlotFolder(1)), setAside(1, "ArchiveMsg.json.damaged.2"));
     EXPECT_EQ(Snapshot(SlotFolder(1))["ArchiveMsg.json.damaged"], earlierCopy);
     for (const int slot : {2, 3, 5})
         EXPECT_EQ(Snapshot(SlotFolder(slot)), setAside(slot, "ArchiveMsg.json.damaged")) << slot;
@@ -404,7 +404,7 @@ TEST_F(Restore, SetsADamagedSummaryAsideAndShowsTheSlotAsDamaged) {
     EXPECT_FALSE(summaries[1]->damaged);
     const SlotFiles saved = FilesIn(SlotFolder(1));
     EXPECT_EQ(saved.at("ArchiveMsg.json.damaged"), earlierCopy);
-    EXPECT_EQ(saved.at("ArchiveMsg.json.damaged-2"), "hello");
+    EXPECT_EQ(saved.at("ArchiveMsg.json.damaged.2"), "hello");
 }
 
 TEST_F(Restore, RefusesASlotWithADamagedSummaryAndDamagedFilesUntouched) {

@@ -1,8 +1,10 @@
 #include <set>
 
+#include "app/BuiltInServer.h"
 #include "day/author/Role.h"
 #include "day/clock/Main.h"
 #include "day/house/HouseManage.h"
+#include "framework/common/PathConstant.h"
 #include "platform/device/Log.h"
 #include "save/slots/ArchiveMgr.h"
 #include "tests/support/SaveTest.h"
@@ -34,8 +36,7 @@ public:
     bool HasFailed() const { return untilFault_ <= 0; }
     bool IsAllFlushed() const { return unflushed_.empty(); }
 
-    bool Exists(const Path& path) override { return disk_->Exists(path); }
-    bool IsFolder(const Path& path) override { return disk_->IsFolder(path); }
+    EntryKind KindOf(const Path& path) override { return disk_->KindOf(path); }
     std::vector<Path> List(const Path& folder) override { return Next().List(folder); }
     std::string Read(const Path& file) override { return Next().Read(file); }
     void CreateFolders(const Path& folder) override { Next().CreateFolders(folder); }
@@ -53,7 +54,7 @@ public:
     }
 
     void Remove(const Path& path) override {
-        if (untilFault_ == 1 && IsFolder(path) && !disk_->List(path).empty())
+        if (untilFault_ == 1 && disk_->IsFolder(path) && !disk_->List(path).empty())
             disk_->Remove(disk_->List(path).front());
         Next().Remove(path);
         std::erase_if(unflushed_, [&](const Path& each) { return each == path || each.parent_path() == path; });
@@ -246,6 +247,126 @@ TEST_F(Storage, ADeleteKeepsTheSummariesSetAsideInTheSlot) {
     ArchiveMgr::Instance->DeletArchiveEvent(3);
     EXPECT_EQ(FilesIn(SlotFolder(3)), KeptByDelete(slot));
     EXPECT_EQ(KeptByDelete(slot).size(), 4U);
+}
+
+/// The bytes kept in the slot under a summary's names: each that is a folder holds one file.
+std::multiset<std::string> SummariesIn(const Path& slot) {
+    std::multiset<std::string> kept;
+    for (const Path& entry : DiskFiles().List(slot))
+        if (entry.filename().string().starts_with(SlotFile::summary))
+            kept.insert(DiskFiles().Read(DiskFiles().IsFolder(entry) ? entry / "inside" : entry));
+    return kept;
+}
+
+TEST_P(FailingDisk, KeepsSummariesThatCannotBeReadWhereverTheSaveOverASlotFails) {
+    const auto prepare = [&] {
+        SlotFiles slot = SerialSlot();
+        slot.erase(SlotFile::summary);
+        slot["ArchiveMsg.json.damaged.2"] = "hello";
+        Put(SlotFolder(2), slot);
+        for (const auto& [name, bytes] :
+             {std::pair{"ArchiveMsg.json", "the summary"}, std::pair{"ArchiveMsg.json.damaged", "an earlier copy"}}) {
+            DiskFiles().CreateFolders(SlotFolder(2) / name);
+            DiskFiles().Write(SlotFolder(2) / name / "inside", bytes);
+        }
+        StartToTitle();
+        EnterSlot(2);
+    };
+    const std::multiset<std::string> unreadable{"the summary", "an earlier copy", "hello"};
+    bool failed = true;
+    for (int operation = 1; failed; ++operation) {
+        SCOPED_TRACE(operation);
+        prepare();
+        const FaultyDisk& disk = FaultyDisk::Install(GetParam(), operation);
+        const bool saved = ArchiveMgr::Instance->SaveArchive(2);
+        failed = disk.HasFailed();
+        ForgiveErrors("the disk has failed");
+        StartToTitle();
+        std::multiset<std::string> kept = SummariesIn(SlotFolder(2));
+        if (DiskFiles().KindOf(SlotFolder(2) / SlotFile::summary) == EntryKind::File)
+            kept.erase(kept.find(DiskFiles().Read(SlotFolder(2) / SlotFile::summary)));
+        EXPECT_EQ(kept, unreadable) << saved;
+        EXPECT_TRUE(!saved || DiskFiles().IsFolder(SlotFolder(2) / "ArchiveMsg.json.damaged.3"));
+    }
+    // The next save keeps them too.
+    EnterSlot(2);
+    EXPECT_TRUE(ArchiveMgr::Instance->SaveArchive(2));
+    std::multiset<std::string> kept = SummariesIn(SlotFolder(2));
+    kept.erase(kept.find(DiskFiles().Read(SlotFolder(2) / SlotFile::summary)));
+    EXPECT_EQ(kept, unreadable);
+}
+
+/// Files of the data folder that the game writes whole, one at a time, and what writes them.
+struct WholeFiles {
+    const char* what;
+    /// Whether they are written as the game starts.
+    bool atStart;
+    std::vector<std::string> files;
+    /// Runs the game that writes them; the disk may fail under it.
+    std::function<void()> write;
+};
+
+TEST_P(FailingDisk, LeavesEveryFileThatIsWrittenWholeWithAllItsOldBytesOrAllItsNew) {
+    StartEmpty();
+    const std::string versions = PathConstant::GetVersionPersistentPath().lexically_relative(options.dataFolder);
+    const std::string table = std::string(PathConstant::tableFolder) + "/themeSetting.json";
+    const std::string upload = "uploads/Archives/a/archives_1/JsonPerson.json";
+    const WholeFiles writers[] = {
+        {"the version list and the tables",
+         true,
+         {versions, table},
+         [this] {
+             // A disk that fails for good may stop the start; the files must be whole all the same.
+             try {
+                 Frames(60);
+             } catch (const std::exception&) {
+             }
+         }},
+        {"the preferences",
+         false,
+         {"preferences.json"},
+         [] {
+             TheDevice().preferences->SetInt("best", 7);
+             TheDevice().preferences->FlushNow();
+         }},
+        {"an upload to the built-in server",
+         false,
+         {upload},
+         [] {
+             Server().Post("/mobile.php/file/uploadNoExt",
+                           {{"files[]", "new", "JsonPerson.json"}, {"path", "/Archives/a/archives_1"}}, 1);
+         }},
+    };
+    for (const WholeFiles& writer : writers) {
+        SCOPED_TRACE(writer.what);
+        Launch();
+        std::map<std::string, std::string> newBytes;
+        writer.write();
+        for (const std::string& file : writer.files)
+            newBytes[file] = DiskFiles().Read(options.dataFolder / file);
+
+        bool failed = true;
+        for (int operation = 1; failed; ++operation) {
+            SCOPED_TRACE(operation);
+            Quit();
+            for (const std::string& file : writer.files)
+                DiskFiles().Write(options.dataFolder / file, "old");
+            Launch();
+            if (!writer.atStart)
+                Frames(60);
+            const FaultyDisk& disk = FaultyDisk::Install(GetParam(), operation);
+            writer.write();
+            failed = disk.HasFailed();
+            EXPECT_TRUE(failed || disk.IsAllFlushed());
+            for (const char* error : {"the disk has failed", "加载失败", "cannot be used"})
+                ForgiveErrors(error);
+            Quit();
+            for (const std::string& file : writer.files) {
+                const std::string bytes = DiskFiles().Read(options.dataFolder / file);
+                EXPECT_TRUE(bytes == "old" || bytes == newBytes[file]) << file << ": " << bytes.substr(0, 40);
+            }
+        }
+    }
 }
 
 TEST_F(Storage, PutsBackASlotWhoseFolderWasCreatedAnewBetweenTheTwoRenames) {

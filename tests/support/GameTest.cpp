@@ -246,6 +246,10 @@ void GameTest::ExpectError(std::string_view text) {
         << "no error was logged with " << text;
 }
 
+void GameTest::ForgiveErrors(std::string_view text) {
+    std::erase_if(errors_, [&](const std::string& line) { return Contains(line, text); });
+}
+
 ScriptedRandom& GameTest::Dice() { return dynamic_cast<ScriptedRandom&>(*TheDevice().random); }
 
 LocalVideos& GameTest::Videos() { return dynamic_cast<LocalVideos&>(*TheDevice().videos); }

@@ -92,6 +92,8 @@ protected:
     bool Logged(std::string_view text) const;
     /// An error that contains the text must have been logged; all such are forgiven.
     void ExpectError(std::string_view text);
+    /// Errors that contain the text are forgiven, if there are any.
+    void ForgiveErrors(std::string_view text);
     /// The names of the sounds that have been started, oldest first.
     std::vector<std::string>& Sounds() { return sounds_; }
 
