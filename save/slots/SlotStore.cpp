@@ -137,8 +137,7 @@ void SlotStore::KeepSetAsideSummaries() const {
         return;
     bool moved = false;
     for (const Path& entry : files_.List(outgoing_))
-        if (const std::string name = entry.filename();
-            SlotFile::IsSetAside(name) && !files_.Exists(folder_ / name)) {
+        if (const std::string name = entry.filename(); SlotFile::IsSetAside(name) && !files_.Exists(folder_ / name)) {
             files_.Rename(entry, folder_ / name);
             moved = true;
         }
