@@ -45,8 +45,7 @@ bool AuthorIs(RoleType mode) { return Role::S->NowMod.type == mode; }
 void HouseManage::OnFrame() {
     if (!HouseIns)
         return;
-    // The window goes dark as the night comes in over the room.
-    nightSky_->SetAlpha(Main::S->NightShade());
+    ShowNight();
     for (const Handle<Flipbook>& arm : Write)
         arm->playing = AuthorIs(RoleType::Working) && Main::TimeFlow;
     const float step = AuthorIs(RoleType::Sleep) ? frameTime : -frameTime;
@@ -59,7 +58,9 @@ void HouseManage::CreatHouse() {
     HouseIns->Get<Image>()->SetPicture(PictureAt(HouseTemplates, HouseLevel / 2));
     nightSky_ = HouseIns->Find<Image>("NightSky");
     nightSky_->SetPicture(PictureAt(NightSkies, HouseLevel / 2));
-    nightSky_->SetAlpha(Main::S->NightShade());
+    HouseGlow->SetPicture(PictureAt(HouseGlows, HouseLevel / 2));
+    DeskGlow->SetPicture(PictureAt(DeskGlows, DeskLevel));
+    ShowNight();
     HouseIns->SetLocalPosition(housePosition);
     HouseIns->SetScale(houseScale);
     HouseIns->MoveToBack();
@@ -95,6 +96,8 @@ void HouseManage::Shengji() {
     if (HouseIns)
         HouseIns->Destroy();
     HouseIns = nullptr;
+    HouseGlow->SetPicture("");
+    DeskGlow->SetPicture("");
 }
 
 void HouseManage::ShowPost() {
@@ -161,6 +164,14 @@ void HouseManage::ShowPosterButton() {
     btn_post->GetNode().SetActive(picture != nullptr);
     if (picture != nullptr)
         btn_post->GetNode().Get<Image>()->SetPicture(picture);
+}
+
+// The window goes dark and the lamps come on as the night comes in over the room.
+void HouseManage::ShowNight() {
+    const float shade = Main::S->NightShade();
+    nightSky_->SetAlpha(shade);
+    HouseGlow->SetAlpha(shade);
+    DeskGlow->SetAlpha(shade);
 }
 
 void HouseManage::ShowSleep(float opacity) {
