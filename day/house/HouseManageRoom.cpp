@@ -8,6 +8,7 @@
 #include "day/author/Role.h"
 #include "day/clock/Main.h"
 #include "day/house/HouseManage.h"
+#include "framework/common/PathConstant.h"
 #include "framework/panels/PanelMgr.h"
 #include "framework/tables/SettingIdConstant.h"
 #include "framework/ui/UIUtil.h"
@@ -87,7 +88,7 @@ void HouseManage::InitFurniture() {
         if (!RoleDataModel::Instance().FindIfHaveFurniture(phones[number - 1]))
             continue;
         Node& phone = Instantiate("House/phoneInHouse", *anchor);
-        phone.Get<Image>()->SetPicture(fmt::format("ICON/item/phone{}InHouse", number));
+        phone.Get<Image>()->SetPicture(PathConstant::ItemIcon(fmt::format("phone{}InHouse", number)));
         return;
     }
 }
