@@ -98,12 +98,13 @@ void ScreenPainter::DrawPicture(const Picture& picture, const Rect& area, float 
     const float rasterScale = pixelsPerUnit_ * RasterZoom(zoom);
     const int width = std::max(1, Nearest(area.width / zoom * rasterScale));
     const int height = std::max(1, Nearest(area.height / zoom * rasterScale));
-    Raster* raster = &PictureRaster({&picture, width, height, SDL_ALPHA_OPAQUE}, rasterScale);
     // A fade passes through many alphas and keeps the one raster; an alpha that stays gets a raster of its own.
     const Uint8 alpha = Color::ToByte(tint.a);
-    if (alpha > 0 && alpha < SDL_ALPHA_OPAQUE && std::exchange(raster->lastAlpha, alpha) == alpha) {
+    const bool translucent = alpha > 0 && alpha < SDL_ALPHA_OPAQUE;
+    Raster* raster = &PictureRaster({&picture, width, height, SDL_ALPHA_OPAQUE}, rasterScale, translucent);
+    if (translucent && std::exchange(raster->lastAlpha, alpha) == alpha) {
         raster->lastDrawn = drawing_;
-        raster = &PictureRaster({&picture, width, height, alpha}, rasterScale);
+        raster = &FadedRaster(*raster, {&picture, width, height, alpha}, rasterScale);
         tint.a = 1;
     }
 
@@ -157,33 +158,62 @@ void ScreenPainter::FitCanvas() {
 }
 
 // A picture that does not decode keeps an empty raster, so that it is tried and logged once, not every frame.
-ScreenPainter::Raster& ScreenPainter::PictureRaster(const Key& key, float rasterScale) {
+ScreenPainter::Raster& ScreenPainter::PictureRaster(const Key& key, float rasterScale, bool keepPixels) {
     const auto [entry, added] = rasters_.try_emplace(key);
     Raster& raster = entry->second;
-    const auto [picture, width, height, alpha] = key;
     if (!added)
         return raster;
-    const Owned<SDL_Surface> surface = Rasterise(*picture, width, height, rasterScale);
-    if (!surface)
+    Owned<SDL_Surface> pixels = VisiblePixels(key, rasterScale, raster.kept);
+    if (!pixels)
         return raster;
-    if (alpha < SDL_ALPHA_OPAQUE)
-        FadePixels(*surface, alpha);
-    const SDL_Rect kept = VisiblePart(*surface);
-    if (SDL_RectEmpty(&kept) == SDL_TRUE)
-        return raster;
-    if (kept.w == surface->w && kept.h == surface->h) {
-        raster.opaque = IsOpaque(*surface);
-        Upload(raster, *surface, kept);
-        return raster;
+    raster.opaque = IsOpaque(*pixels);
+    Upload(raster, *pixels, raster.kept);
+    if (keepPixels)
+        Keep(raster, std::move(pixels));
+    return raster;
+}
+
+ScreenPainter::Raster& ScreenPainter::FadedRaster(Raster& whole, const Key& key, float rasterScale) {
+    const auto [entry, added] = rasters_.try_emplace(key);
+    Raster& faded = entry->second;
+    if (!added || !whole.texture)
+        return faded;
+    // A picture that was opaque when it was first drawn is rasterised once more, and its pixels are kept from then on.
+    if (!whole.pixels) {
+        SDL_Rect kept;
+        Keep(whole, VisiblePixels({std::get<0>(key), std::get<1>(key), std::get<2>(key), SDL_ALPHA_OPAQUE}, rasterScale,
+                                  kept));
     }
-    const Owned<SDL_Surface> part = Own(SDL_CreateRGBSurfaceWithFormat(0, kept.w, kept.h, 32, surface->format->format),
-                                        "a part of " + picture->path);
+    if (!whole.pixels)
+        return faded;
+    const Owned<SDL_Surface> pixels = Own(SDL_DuplicateSurface(whole.pixels.get()), "a copy of a picture");
+    FadePixels(*pixels, std::get<3>(key));
+    Upload(faded, *pixels, whole.kept);
+    return faded;
+}
+
+Owned<SDL_Surface> ScreenPainter::VisiblePixels(const Key& key, float rasterScale, SDL_Rect& kept) {
+    const auto [picture, width, height, alpha] = key;
+    Owned<SDL_Surface> surface = Rasterise(*picture, width, height, rasterScale);
+    if (!surface)
+        return nullptr;
+    kept = VisiblePart(*surface);
+    if (SDL_RectEmpty(&kept) == SDL_TRUE)
+        return nullptr;
+    if (kept.w == surface->w && kept.h == surface->h)
+        return surface;
+    Owned<SDL_Surface> part = Own(SDL_CreateRGBSurfaceWithFormat(0, kept.w, kept.h, 32, surface->format->format),
+                                  "a part of " + picture->path);
     SDL_SetSurfaceBlendMode(surface.get(), SDL_BLENDMODE_NONE);
     SDL_Rect from = kept;
     SDL_BlitSurface(surface.get(), &from, part.get(), nullptr);
-    raster.opaque = IsOpaque(*part);
-    Upload(raster, *part, kept);
-    return raster;
+    return part;
+}
+
+void ScreenPainter::Keep(Raster& raster, Owned<SDL_Surface> pixels) {
+    if (pixels)
+        cachedPixels_ += std::int64_t{pixels->w} * pixels->h;
+    raster.pixels = std::move(pixels);
 }
 
 void ScreenPainter::Upload(Raster& raster, SDL_Surface& surface, const SDL_Rect& kept) {
@@ -222,7 +252,10 @@ void ScreenPainter::Evict() {
             unused.push_back(entry);
     std::ranges::sort(unused, {}, [](const auto& entry) { return entry->second.lastDrawn; });
     for (auto entry = unused.begin(); entry != unused.end() && cachedPixels_ > budget * 3 / 4; ++entry) {
-        cachedPixels_ -= std::int64_t{(*entry)->second.kept.w} * (*entry)->second.kept.h;
+        const Raster& raster = (*entry)->second;
+        cachedPixels_ -= std::int64_t{raster.kept.w} * raster.kept.h;
+        if (raster.pixels)
+            cachedPixels_ -= std::int64_t{raster.pixels->w} * raster.pixels->h;
         rasters_.erase(*entry);
     }
 }

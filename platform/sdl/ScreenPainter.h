@@ -37,6 +37,8 @@ private:
         bool opaque = false;
         /// The alpha, from 1 to 254, that the picture was last drawn translucent with.
         Uint8 lastAlpha = SDL_ALPHA_OPAQUE;
+        /// What the texture holds, for a picture that is drawn translucent: its faded rasters are made from it.
+        Owned<SDL_Surface> pixels;
         std::uint64_t lastDrawn = 0;
     };
     /// A picture with its width, height and the alpha that its pixels have been given, or no picture with a character
@@ -44,7 +46,12 @@ private:
     using Key = std::tuple<const Picture*, int, int, Uint8>;
 
     void FitCanvas();
-    Raster& PictureRaster(const Key& key, float rasterScale);
+    Raster& PictureRaster(const Key& key, float rasterScale, bool keepPixels);
+    /// The raster of the picture with the key's alpha in its pixels, made from those of its whole raster.
+    Raster& FadedRaster(Raster& whole, const Key& key, float rasterScale);
+    /// The picture without its clear margin, and in `kept` where that lies in the whole; nothing if all is clear.
+    Owned<SDL_Surface> VisiblePixels(const Key& key, float rasterScale, SDL_Rect& kept);
+    void Keep(Raster& raster, Owned<SDL_Surface> pixels);
     void Upload(Raster& raster, SDL_Surface& surface, const SDL_Rect& kept);
     void Copy(Raster& raster, const SDL_Rect& from, const SDL_Rect& to, Color tint);
     SDL_Rect ToPixels(const Rect& area) const;
