@@ -64,6 +64,7 @@ void WorkingOverlay::OnDestroy() {
 
 std::vector<std::string> WorkingOverlay::ScenePictures(std::string_view scene) {
     std::vector<std::string> pictures;
+    pictures.reserve(picturesPerScene);
     for (int i = 0; i < picturesPerScene; ++i)
         pictures.push_back(fmt::format("{}{}_{}", PathConstant::workingPath, scene, i));
     return pictures;

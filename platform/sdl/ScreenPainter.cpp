@@ -19,6 +19,11 @@ float RasterZoom(float zoom) {
 
 int Nearest(float pixels) { return TruncateToInt(std::floor(pixels + 0.5F)); }
 
+/// The pixels of a row of a surface of 32 bits a pixel.
+Uint32* Row(const SDL_Surface& surface, int y) {
+    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface.pixels) + std::ptrdiff_t{y} * surface.pitch);
+}
+
 /// The smallest rectangle outside which every pixel is clear; empty when all of them are.
 SDL_Rect VisiblePart(const SDL_Surface& surface) {
     int left = surface.w;
@@ -26,8 +31,7 @@ SDL_Rect VisiblePart(const SDL_Surface& surface) {
     int top = surface.h;
     int bottom = 0;
     for (int y = 0; y < surface.h; ++y) {
-        const auto* row =
-            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) + y * surface.pitch);
+        const Uint32* row = Row(surface, y);
         int first = 0;
         while (first < surface.w && row[first] < 0x01000000)
             ++first;
@@ -47,7 +51,7 @@ SDL_Rect VisiblePart(const SDL_Surface& surface) {
 /// Multiplies the alpha of every pixel by `alpha` / 255, as the renderer would while blending.
 void FadePixels(SDL_Surface& surface, Uint8 alpha) {
     for (int y = 0; y < surface.h; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface.pixels) + y * surface.pitch);
+        Uint32* row = Row(surface, y);
         for (int x = 0; x < surface.w; ++x) {
             const Uint32 faded = ((row[x] >> 24) * alpha + 127) / 255;
             row[x] = (row[x] & 0x00FFFFFF) | (faded << 24);
