@@ -8,6 +8,7 @@
 #include "app/Settings.h"
 #include "app/components/GameComponents.h"
 #include "day/activities/WorkingOverlay.h"
+#include "day/games/PlayGamePanel.h"
 #include "framework/common/PathConstant.h"
 #include "framework/tables/TextResource.h"
 #include "platform/device/LocalVideos.h"
@@ -43,27 +44,33 @@ Device MakeDevice(const Options& options, const Settings& settings, Application:
     return device;
 }
 
-/// A picture that a design table names: `pattern` with a row's member in place of {0} and, for the pictures of a
-/// little working scene, the number of the picture in place of {1}.
+/// Pictures that a design table names: those that the game shows for a row's member, built by the same functions.
 struct TablePicture {
     const char* table;
     const char* member;
-    const char* pattern;
-    int count = 1;
+    std::vector<std::string> (*pictures)(std::string_view value);
 };
 
-constexpr int sceneLength = WorkingOverlay::picturesPerScene;
+template <std::string (*icon)(std::string_view)> std::vector<std::string> Icon(std::string_view value) {
+    return {icon(value)};
+}
+
+/// An activity or a study names the scene that it plays; a leisure game has one by its id.
+std::vector<std::string> GameScene(std::string_view id) {
+    return WorkingOverlay::ScenePictures(PlayGamePanel::WorkingScene(id));
+}
+
 constexpr std::array tablePictures{
-    TablePicture{"itemSetting.json", "uiName", "ICON/item/{0}"},
-    TablePicture{"propertySetting.json", "uiName", "ICON/property/{0}"},
-    TablePicture{"activitySetting.json", "uiName", "ICON/activity/{0}"},
-    TablePicture{"activitySetting.json", "AnimationUI", "Works/{0}_{1}", sceneLength},
-    TablePicture{"studySetting.json", "uiName", "ICON/activity/{0}"},
-    TablePicture{"studySetting.json", "AnimationUI", "Works/{0}_{1}", sceneLength},
-    TablePicture{"houseSetting.json", "level", "ICON/house/{0}"},
-    TablePicture{"furnitureSetting.json", "uiName", "ICON/item/{0}"},
-    TablePicture{"gameSetting.json", "id", "ICON/game/{0}"},
-    TablePicture{"gameSetting.json", "id", "Works/game{0}_{1}", sceneLength},
+    TablePicture{"itemSetting.json", "uiName", Icon<PathConstant::ItemIcon>},
+    TablePicture{"propertySetting.json", "uiName", Icon<PathConstant::PropertyIcon>},
+    TablePicture{"activitySetting.json", "uiName", Icon<PathConstant::ActivityIcon>},
+    TablePicture{"activitySetting.json", "AnimationUI", WorkingOverlay::ScenePictures},
+    TablePicture{"studySetting.json", "uiName", Icon<PathConstant::ActivityIcon>},
+    TablePicture{"studySetting.json", "AnimationUI", WorkingOverlay::ScenePictures},
+    TablePicture{"houseSetting.json", "level", Icon<PathConstant::HouseIcon>},
+    TablePicture{"furnitureSetting.json", "uiName", Icon<PathConstant::ItemIcon>},
+    TablePicture{"gameSetting.json", "id", Icon<PathConstant::GameIcon>},
+    TablePicture{"gameSetting.json", "id", GameScene},
 };
 
 /// Every picture that the shipped design tables name must be there. A table that is absent, or whose rows are not
@@ -88,9 +95,7 @@ void CheckTablePictures(const Assets& assets) {
             const nlohmann::json& members = table->second[row];
             if (!members.is_object() || !members.contains(named.member) || !members[named.member].is_string())
                 continue;
-            for (int picture = 0; picture < named.count; ++picture) {
-                const std::string path =
-                    fmt::format(fmt::runtime(named.pattern), members[named.member].get<std::string>(), picture);
+            for (const std::string& path : named.pictures(members[named.member].get<std::string>())) {
                 if (!assets.HasPicture(path))
                     throw FatalError(fmt::format("{}: the {} of row {} names the picture \"{}\", but there is no {}",
                                                  assets.Locate(file).string(), named.member, row + 1, path,

@@ -3,6 +3,7 @@
 #include "day/activities/LightandStudy.h"
 #include "day/activities/TodoWindow.h"
 #include "framework/common/CommonUtil.h"
+#include "framework/common/PathConstant.h"
 #include "framework/pool/ObjectPoolManager.h"
 #include "framework/sound/AuditionManage.h"
 #include "framework/tables/DataTable.h"
@@ -78,7 +79,8 @@ int Jobtoggle::AdMultiplier() const {
 void Jobtoggle::Show() {
     txt_name->SetText(Name);
     txt_detail->SetText(studySetting != nullptr ? studySetting->des : activitySetting->GetDes);
-    img_icon->SetPicture("ICON/activity/" + (studySetting != nullptr ? studySetting->uiName : activitySetting->uiName));
+    img_icon->SetPicture(
+        PathConstant::ActivityIcon(studySetting != nullptr ? studySetting->uiName : activitySetting->uiName));
 }
 
 void Jobtoggle::ShowAward() {

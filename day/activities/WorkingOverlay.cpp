@@ -64,9 +64,16 @@ void WorkingOverlay::OnDestroy() {
         PanelMgr::Instance->DecreaseBlockTimeFlowCount();
 }
 
-void WorkingOverlay::ShowScene(const std::string& scene) {
+std::vector<std::string> WorkingOverlay::ScenePictures(std::string_view scene) {
+    std::vector<std::string> pictures;
+    pictures.reserve(picturesPerScene);
     for (int i = 0; i < picturesPerScene; ++i)
-        Anim->frames.push_back(fmt::format("{}{}_{}", PathConstant::workingPath, scene, i));
+        pictures.push_back(fmt::format("{}{}_{}", PathConstant::workingPath, scene, i));
+    return pictures;
+}
+
+void WorkingOverlay::ShowScene(const std::string& scene) {
+    Anim->frames = ScenePictures(scene);
     Anim->GetNode().Get<Image>()->SetPicture(Anim->frames.front());
 }
 

@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/scene/Component.h"
 
@@ -32,6 +34,8 @@ public:
 
     /// `scene` names the pictures under "Works/". When the bar is full, `finish` runs once and the game is saved.
     static void Open(const std::string& title, const std::string& scene, std::function<WorkResult()> finish);
+    /// The pictures of a little scene, in the order in which they are played.
+    static std::vector<std::string> ScenePictures(std::string_view scene);
 
     static void Describe(TypeBuilder<WorkingOverlay>& type);
     void OnCreate() override;

@@ -136,9 +136,11 @@ void PlayGamePanel::OnPlay(int beiShu) {
     WorkResult result{.gain = fmt::format("灵感+{}", SaturatingMultiply(beiShu, curView->awardCount)),
                       .unlock = Bookmanerge::S->UnlockByPlay(beiShu)};
     const GameSetting& game = *curView->gameSetting;
-    WorkingOverlay::Open(game.name, "game" + game.id, [result = std::move(result)] { return result; });
+    WorkingOverlay::Open(game.name, WorkingScene(game.id), [result = std::move(result)] { return result; });
     RoleManager::Instance().PlayGame(curView->GameId(), curView->strengthData, curView->vipData, beiShu);
 }
+
+std::string PlayGamePanel::WorkingScene(std::string_view gameId) { return fmt::format("game{}", gameId); }
 
 void PlayGamePanel::OnWatchPlayGame() {
     if (!CheckChoice())

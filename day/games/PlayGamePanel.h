@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/events/EventCenter.h"
@@ -25,6 +27,8 @@ public:
     /// Plays the chosen game at once, and shows the result when the progress bar is full.
     void OnPlay(int beiShu);
     void OnWatchPlayGame();
+    /// The little scene that the overlay plays while the game of this id is played.
+    static std::string WorkingScene(std::string_view gameId);
 
 private:
     void GeneratePlayGameSingleView();

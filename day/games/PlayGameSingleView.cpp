@@ -4,6 +4,7 @@
 #include "day/games/PlayGameDesPanel.h"
 #include "day/games/PlayGamePanel.h"
 #include "framework/common/CommonUtil.h"
+#include "framework/common/PathConstant.h"
 #include "framework/panels/PanelMgr.h"
 #include "framework/tables/Rows.h"
 #include "platform/device/Log.h"
@@ -102,7 +103,7 @@ void PlayGameSingleView::InitData() {
 }
 
 void PlayGameSingleView::Show() {
-    img_icon->SetPicture("ICON/game/" + gameSetting->id);
+    img_icon->SetPicture(PathConstant::GameIcon(gameSetting->id));
     txt_name->SetText(gameSetting->name);
     txt_des->SetText(gameSetting->des);
     txt_curProficientLabel->SetText(strengthData.proficiencyLevel);

@@ -6,12 +6,15 @@
 #include "framework/common/CommonUtil.h"
 #include "framework/tables/DataTable.h"
 #include "platform/scene/ComponentCatalog.h"
+#include "platform/ui/Image.h"
 #include "save/record/RoleDataModel.h"
 
 namespace ink {
 
 void HouseManage::Describe(TypeBuilder<HouseManage>& type) {
     type.Link("HouseLive", &HouseManage::HouseLive)
+        .Link("HouseGlow", &HouseManage::HouseGlow)
+        .Link("DeskGlow", &HouseManage::DeskGlow)
         .PicturePath("HouseTemplates", &HouseManage::HouseTemplates)
         .PicturePath("DeskTemplates", &HouseManage::DeskTemplates)
         .PicturePath("BedTemplates", &HouseManage::BedTemplates)
@@ -19,6 +22,8 @@ void HouseManage::Describe(TypeBuilder<HouseManage>& type) {
         .PicturePath("AirControlTemplates", &HouseManage::AirControlTemplates)
         .PicturePath("TVtemplates", &HouseManage::TVtemplates)
         .PicturePath("NightSkies", &HouseManage::NightSkies)
+        .PicturePath("HouseGlows", &HouseManage::HouseGlows)
+        .PicturePath("DeskGlows", &HouseManage::DeskGlows)
         .TemplatePath("Roleimg", &HouseManage::Roleimg);
 }
 

@@ -83,6 +83,7 @@ private:
     void ShowExtra(std::string_view slot, std::string_view pictureFolder, int level);
     void ShowPosterButton();
     void ShowSleep(float opacity);
+    void ShowNight();
 
     /// All levels of a kind share one template, so these hold a picture for each level, from the lowest.
     std::vector<std::string> HouseTemplates, DeskTemplates, BedTemplates, BookcaseTemplates, AirControlTemplates,
@@ -90,6 +91,10 @@ private:
     /// What each house's window shows at night, in the order of the houses.
     std::vector<std::string> NightSkies;
     Handle<Image> nightSky_;
+    /// The light of each house's lamps, in the order of the houses, and of each desk's lamp, empty for a desk without
+    /// one. They lie over the night, which must not darken a lamp that is lit, and come in as it does.
+    std::vector<std::string> HouseGlows, DeskGlows;
+    Handle<Image> HouseGlow, DeskGlow;
     /// The template of what moves in the writing figure: the arms, which lie in front of the desk.
     std::string Roleimg;
     Handle<Node> HouseLive;

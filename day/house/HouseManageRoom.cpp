@@ -8,6 +8,7 @@
 #include "day/author/Role.h"
 #include "day/clock/Main.h"
 #include "day/house/HouseManage.h"
+#include "framework/common/PathConstant.h"
 #include "framework/panels/PanelMgr.h"
 #include "framework/tables/SettingIdConstant.h"
 #include "framework/ui/UIUtil.h"
@@ -50,8 +51,7 @@ bool AuthorIs(RoleType mode) { return Role::S->NowMod.type == mode; }
 void HouseManage::OnFrame() {
     if (!HouseIns)
         return;
-    // The window goes dark as the night comes in over the room.
-    nightSky_->SetAlpha(Main::S->NightShade());
+    ShowNight();
     for (const Handle<Flipbook>& arm : Write)
         arm->playing = AuthorIs(RoleType::Working) && Main::TimeFlow;
     const float step = AuthorIs(RoleType::Sleep) ? frameTime : -frameTime;
@@ -64,7 +64,9 @@ void HouseManage::CreatHouse() {
     HouseIns->Get<Image>()->SetPicture(PictureAt(HouseTemplates, HouseLevel / 2));
     nightSky_ = HouseIns->Find<Image>("NightSky");
     nightSky_->SetPicture(PictureAt(NightSkies, HouseLevel / 2));
-    nightSky_->SetAlpha(Main::S->NightShade());
+    HouseGlow->SetPicture(PictureAt(HouseGlows, HouseLevel / 2));
+    DeskGlow->SetPicture(PictureAt(DeskGlows, DeskLevel));
+    ShowNight();
     HouseIns->SetLocalPosition(housePosition);
     HouseIns->SetScale(houseScale);
     HouseIns->MoveToBack();
@@ -91,7 +93,7 @@ void HouseManage::InitFurniture() {
         if (!RoleDataModel::Instance().FindIfHaveFurniture(phones[number - 1]))
             continue;
         Node& phone = Instantiate(phoneTemplate, *anchor);
-        phone.Get<Image>()->SetPicture(fmt::format("ICON/item/phone{}InHouse", number));
+        phone.Get<Image>()->SetPicture(PathConstant::ItemIcon(fmt::format("phone{}InHouse", number)));
         return;
     }
 }
@@ -100,6 +102,8 @@ void HouseManage::Shengji() {
     if (HouseIns)
         HouseIns->Destroy();
     HouseIns = nullptr;
+    HouseGlow->SetPicture("");
+    DeskGlow->SetPicture("");
 }
 
 void HouseManage::ShowPost() {
@@ -166,6 +170,14 @@ void HouseManage::ShowPosterButton() {
     btn_post->GetNode().SetActive(picture != nullptr);
     if (picture != nullptr)
         btn_post->GetNode().Get<Image>()->SetPicture(picture);
+}
+
+// The window goes dark and the lamps come on as the night comes in over the room.
+void HouseManage::ShowNight() {
+    const float shade = Main::S->NightShade();
+    nightSky_->SetAlpha(shade);
+    HouseGlow->SetAlpha(shade);
+    DeskGlow->SetAlpha(shade);
 }
 
 void HouseManage::ShowSleep(float opacity) {

@@ -50,7 +50,7 @@ void FurnitureBuyHintPanel::Init(const PanelArgs& args) {
 void FurnitureBuyHintPanel::OnOpenIng() {
     Clear();
     PanelBase::OnOpenIng();
-    img_icon->SetPicture(PathConstant::IconItemPath + furnitureSetting->uiName);
+    img_icon->SetPicture(PathConstant::ItemIcon(furnitureSetting->uiName));
     txt_name->SetText(furnitureSetting->showName);
     txt_des->SetText(furnitureSetting->des);
     txt_price->SetText(furnitureSetting->sales);

@@ -5,6 +5,7 @@
 #include "day/shop/BuyWinOpen.h"
 #include "day/shop/ShopDisplay.h"
 #include "framework/common/CommonUtil.h"
+#include "framework/common/PathConstant.h"
 #include "framework/tables/Rows.h"
 #include "platform/scene/ComponentCatalog.h"
 #include "platform/ui/Button.h"
@@ -41,7 +42,7 @@ void SingleHouseBuyView::Init(const PanelArgs& args) {
 
 void SingleHouseBuyView::OnOpenIng() {
     GetNode().SetName("House" + houseSetting->level);
-    img_icon->SetPicture("ICON/house/" + houseSetting->level);
+    img_icon->SetPicture(PathConstant::HouseIcon(houseSetting->level));
     txt_title->SetText(houseSetting->name);
     txt_des->SetText(houseSetting->des);
     txt_price->SetText("购买费用：" + houseSetting->Price + "元");

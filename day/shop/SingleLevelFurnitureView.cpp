@@ -75,7 +75,7 @@ void SingleLevelFurnitureView::InitShow() {
     const bool queued = unlockStatus == Status::Updating || unlockStatus == Status::Accelerating;
     const int hours = queued && LevelUp::S->IsHeadOfQueue(furnitureSetting->name) ? LevelUp::S->JiajuJindu : 0;
 
-    img_icon->SetPicture(PathConstant::IconItemPath + furnitureSetting->uiName);
+    img_icon->SetPicture(PathConstant::ItemIcon(furnitureSetting->uiName));
     img_outFrame->SetPicture(unlockStatus == Status::Using ? sprt_red : sprt_white);
     trans_mask->SetActive(locked || queued);
     trans_lock->SetActive(locked);

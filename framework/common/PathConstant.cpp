@@ -24,6 +24,16 @@ Path InFolder(const Path& folder, std::string_view fileName) {
 
 std::string GetPanelPath(std::string_view panelName) { return fmt::format("{}/{}", PanelPath, panelName); }
 
+std::string ItemIcon(std::string_view uiName) { return fmt::format("{}{}", IconItemPath, uiName); }
+
+std::string PropertyIcon(std::string_view uiName) { return fmt::format("{}{}", IconPropertyPath, uiName); }
+
+std::string ActivityIcon(std::string_view uiName) { return fmt::format("ICON/activity/{}", uiName); }
+
+std::string HouseIcon(std::string_view level) { return fmt::format("ICON/house/{}", level); }
+
+std::string GameIcon(std::string_view id) { return fmt::format("ICON/game/{}", id); }
+
 Path GetFileSavePathByIndex(int index, std::string_view fileName) { return InFolder(SlotFolder(index), fileName); }
 
 Path GetFileSavePathByIndexOld(int index, std::string_view fileName) {

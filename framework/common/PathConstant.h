@@ -82,6 +82,15 @@ inline constexpr const char* tiny_kestrowPost = "Post/adpost_5";
 
 std::string GetPanelPath(std::string_view panelName);
 
+/// The icons that the design tables name, each from the member that names it: the `uiName` of an item, a piece of
+/// furniture, a property, an activity or a study, the `level` of a house and the `id` of a leisure game. The start
+/// checks with these that every icon that a table names is there.
+std::string ItemIcon(std::string_view uiName);
+std::string PropertyIcon(std::string_view uiName);
+std::string ActivityIcon(std::string_view uiName);
+std::string HouseIcon(std::string_view level);
+std::string GameIcon(std::string_view id);
+
 /// A file of a save slot. The slot's folder is created if it is missing.
 Path GetFileSavePathByIndex(int index, std::string_view fileName);
 /// The same for early versions of the game, whose slots lay beside the data folder.

@@ -10,9 +10,10 @@
 namespace ink::OpenUIManager {
 namespace {
 
-template <class Row> void Show(Image& image, const char* folder, const Row* row, const char* typeName, int id) {
+template <class Row>
+void Show(Image& image, std::string (*icon)(std::string_view), const Row* row, const char* typeName, int id) {
     if (row != nullptr && !row->uiName.empty())
-        image.SetPicture(ResourceManager::Instance().GetObj(folder + row->uiName));
+        image.SetPicture(ResourceManager::Instance().GetObj(icon(row->uiName)));
     else
         Log::Error("找不到该图片，类型为{}配置id为{}", typeName, id);
 }
@@ -21,11 +22,11 @@ template <class Row> void Show(Image& image, const char* folder, const Row* row,
 
 void SetIconImage(Image& image, IconType iconType, int settingId) {
     if (iconType == IconType::Property)
-        Show(image, PathConstant::IconPropertyPath, DataTable::FindPropertySetting(settingId), "Property", settingId);
+        Show(image, PathConstant::PropertyIcon, DataTable::FindPropertySetting(settingId), "Property", settingId);
     else if (iconType == IconType::Item)
-        Show(image, PathConstant::IconItemPath, DataTable::FindItemSetting(settingId), "Item", settingId);
+        Show(image, PathConstant::ItemIcon, DataTable::FindItemSetting(settingId), "Item", settingId);
     else
-        Show<ItemSetting>(image, "", nullptr, "None", settingId);
+        Show<ItemSetting>(image, PathConstant::ItemIcon, nullptr, "None", settingId);
 }
 
 void ClearAllChildObj(Node& trans, ObjectPoolSingle singleType) { UIUtil::ClearChildren(trans, singleType, false); }

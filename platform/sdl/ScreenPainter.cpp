@@ -19,6 +19,46 @@ float RasterZoom(float zoom) {
 
 int Nearest(float pixels) { return TruncateToInt(std::floor(pixels + 0.5F)); }
 
+/// The pixels of a row of a surface of 32 bits a pixel.
+Uint32* Row(const SDL_Surface& surface, int y) {
+    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface.pixels) + std::ptrdiff_t{y} * surface.pitch);
+}
+
+/// The smallest rectangle outside which every pixel is clear; empty when all of them are.
+SDL_Rect VisiblePart(const SDL_Surface& surface) {
+    int left = surface.w;
+    int right = 0;
+    int top = surface.h;
+    int bottom = 0;
+    for (int y = 0; y < surface.h; ++y) {
+        const Uint32* row = Row(surface, y);
+        int first = 0;
+        while (first < surface.w && row[first] < 0x01000000)
+            ++first;
+        if (first == surface.w)
+            continue;
+        int last = surface.w - 1;
+        while (row[last] < 0x01000000)
+            --last;
+        left = std::min(left, first);
+        right = std::max(right, last + 1);
+        top = std::min(top, y);
+        bottom = y + 1;
+    }
+    return left < right ? SDL_Rect{left, top, right - left, bottom - top} : SDL_Rect{};
+}
+
+/// Multiplies the alpha of every pixel by `alpha` / 255, as the renderer would while blending.
+void FadePixels(SDL_Surface& surface, Uint8 alpha) {
+    for (int y = 0; y < surface.h; ++y) {
+        Uint32* row = Row(surface, y);
+        for (int x = 0; x < surface.w; ++x) {
+            const Uint32 faded = ((row[x] >> 24) * alpha + 127) / 255;
+            row[x] = (row[x] & 0x00FFFFFF) | (faded << 24);
+        }
+    }
+}
+
 } // namespace
 
 void ScreenPainter::Draw(Runtime& runtime) {
@@ -56,24 +96,35 @@ void ScreenPainter::Fill(const Rect& area, Color color) {
 }
 
 void ScreenPainter::DrawPicture(const Picture& picture, const Rect& area, float zoom, Color tint, float shown) {
-    SDL_Rect to = ToPixels(area);
+    const SDL_Rect to = ToPixels(area);
     if (area.Intersection(clip_).IsEmpty() || to.w <= 0 || to.h <= 0)
         return;
     const float rasterScale = pixelsPerUnit_ * RasterZoom(zoom);
     const int width = std::max(1, Nearest(area.width / zoom * rasterScale));
     const int height = std::max(1, Nearest(area.height / zoom * rasterScale));
-    // A picture that does not decode keeps an empty raster, so that it is tried and logged once, not every frame.
-    const auto [entry, added] = rasters_.try_emplace({&picture, width, height});
-    Raster& raster = entry->second;
-    if (added) {
-        if (const Owned<SDL_Surface> surface = Rasterise(picture, width, height, rasterScale)) {
-            raster.opaque = IsOpaque(*surface);
-            Upload(raster, *surface);
-        }
+    // A fade passes through many alphas and keeps the one raster; an alpha that stays gets a raster of its own.
+    const Uint8 alpha = Color::ToByte(tint.a);
+    const bool translucent = alpha > 0 && alpha < SDL_ALPHA_OPAQUE;
+    Raster* raster = &PictureRaster({&picture, width, height, SDL_ALPHA_OPAQUE}, rasterScale, translucent);
+    if (translucent && std::exchange(raster->lastAlpha, alpha) == alpha) {
+        raster->lastDrawn = drawing_;
+        raster = &FadedRaster(*raster, {&picture, width, height, alpha}, rasterScale);
+        tint.a = 1;
     }
-    const SDL_Rect from{0, 0, Nearest(static_cast<float>(width) * shown), height};
-    to.w = Nearest(static_cast<float>(to.w) * shown);
-    Copy(raster, from, to, tint);
+
+    // The part of the raster that is shown, from the left, and of that the part that is not clear.
+    SDL_Rect from{0, 0, Nearest(static_cast<float>(width) * shown), height};
+    if (SDL_IntersectRect(&from, &raster->kept, &from) == SDL_FALSE) {
+        raster->lastDrawn = drawing_;
+        return;
+    }
+    const float across = static_cast<float>(to.w) / static_cast<float>(width);
+    const float down = static_cast<float>(to.h) / static_cast<float>(height);
+    const int left = Nearest(static_cast<float>(from.x) * across);
+    const int top = Nearest(static_cast<float>(from.y) * down);
+    const SDL_Rect shownPart{to.x + left, to.y + top, Nearest(static_cast<float>(from.x + from.w) * across) - left,
+                             Nearest(static_cast<float>(from.y + from.h) * down) - top};
+    Copy(*raster, {from.x - raster->kept.x, from.y - raster->kept.y, from.w, from.h}, shownPart, tint);
 }
 
 void ScreenPainter::DrawGlyph(char32_t character, Vec2 position, float size, float zoom, Color color) {
@@ -81,18 +132,20 @@ void ScreenPainter::DrawGlyph(char32_t character, Vec2 position, float size, flo
         return;
     const float shrink = zoom / RasterZoom(zoom);
     const int pixelSize = std::max(1, Nearest(size / shrink * pixelsPerUnit_));
-    const auto [entry, added] = rasters_.try_emplace({nullptr, static_cast<int>(character), pixelSize});
+    const auto [entry, added] =
+        rasters_.try_emplace({nullptr, static_cast<int>(character), pixelSize, SDL_ALPHA_OPAQUE});
     Raster& raster = entry->second;
     if (added) {
         const Font::Raster glyph = font_.Rasterise(character, pixelSize);
         raster.offset = glyph.offset;
         if (const Owned<SDL_Surface> surface{glyph.surface})
-            Upload(raster, *surface);
+            Upload(raster, *surface, {0, 0, surface->w, surface->h});
     }
     const Vec2 corner = CanvasToPixel(position) + raster.offset * shrink;
-    Copy(raster, {0, 0, raster.width, raster.height},
-         {Nearest(corner.x), Nearest(corner.y), Nearest(static_cast<float>(raster.width) * shrink),
-          Nearest(static_cast<float>(raster.height) * shrink)},
+    const SDL_Rect& whole = raster.kept;
+    Copy(raster, whole,
+         {Nearest(corner.x), Nearest(corner.y), Nearest(static_cast<float>(whole.w) * shrink),
+          Nearest(static_cast<float>(whole.h) * shrink)},
          color);
 }
 
@@ -108,10 +161,68 @@ void ScreenPainter::FitCanvas() {
     origin_ = {std::floor(bars.x), std::floor(bars.y)};
 }
 
-void ScreenPainter::Upload(Raster& raster, SDL_Surface& surface) {
+// A picture that does not decode keeps an empty raster, so that it is tried and logged once, not every frame.
+ScreenPainter::Raster& ScreenPainter::PictureRaster(const Key& key, float rasterScale, bool keepPixels) {
+    const auto [entry, added] = rasters_.try_emplace(key);
+    Raster& raster = entry->second;
+    if (!added)
+        return raster;
+    Owned<SDL_Surface> pixels = VisiblePixels(key, rasterScale, raster.kept);
+    if (!pixels)
+        return raster;
+    raster.opaque = IsOpaque(*pixels);
+    Upload(raster, *pixels, raster.kept);
+    if (keepPixels)
+        Keep(raster, std::move(pixels));
+    return raster;
+}
+
+ScreenPainter::Raster& ScreenPainter::FadedRaster(Raster& whole, const Key& key, float rasterScale) {
+    const auto [entry, added] = rasters_.try_emplace(key);
+    Raster& faded = entry->second;
+    if (!added || !whole.texture)
+        return faded;
+    // A picture that was opaque when it was first drawn is rasterised once more, and its pixels are kept from then on.
+    if (!whole.pixels) {
+        SDL_Rect kept;
+        Keep(whole, VisiblePixels({std::get<0>(key), std::get<1>(key), std::get<2>(key), SDL_ALPHA_OPAQUE}, rasterScale,
+                                  kept));
+    }
+    if (!whole.pixels)
+        return faded;
+    const Owned<SDL_Surface> pixels = Own(SDL_DuplicateSurface(whole.pixels.get()), "a copy of a picture");
+    FadePixels(*pixels, std::get<3>(key));
+    Upload(faded, *pixels, whole.kept);
+    return faded;
+}
+
+Owned<SDL_Surface> ScreenPainter::VisiblePixels(const Key& key, float rasterScale, SDL_Rect& kept) {
+    const auto [picture, width, height, alpha] = key;
+    Owned<SDL_Surface> surface = Rasterise(*picture, width, height, rasterScale);
+    if (!surface)
+        return nullptr;
+    kept = VisiblePart(*surface);
+    if (SDL_RectEmpty(&kept) == SDL_TRUE)
+        return nullptr;
+    if (kept.w == surface->w && kept.h == surface->h)
+        return surface;
+    Owned<SDL_Surface> part = Own(SDL_CreateRGBSurfaceWithFormat(0, kept.w, kept.h, 32, surface->format->format),
+                                  "a part of " + picture->path);
+    SDL_SetSurfaceBlendMode(surface.get(), SDL_BLENDMODE_NONE);
+    SDL_Rect from = kept;
+    SDL_BlitSurface(surface.get(), &from, part.get(), nullptr);
+    return part;
+}
+
+void ScreenPainter::Keep(Raster& raster, Owned<SDL_Surface> pixels) {
+    if (pixels)
+        cachedPixels_ += std::int64_t{pixels->w} * pixels->h;
+    raster.pixels = std::move(pixels);
+}
+
+void ScreenPainter::Upload(Raster& raster, SDL_Surface& surface, const SDL_Rect& kept) {
     raster.texture = Own(SDL_CreateTextureFromSurface(&renderer_, &surface), "a texture");
-    raster.width = surface.w;
-    raster.height = surface.h;
+    raster.kept = kept;
     SDL_SetTextureScaleMode(raster.texture.get(), SDL_ScaleModeLinear);
     cachedPixels_ += std::int64_t{surface.w} * surface.h;
 }
@@ -145,7 +256,10 @@ void ScreenPainter::Evict() {
             unused.push_back(entry);
     std::ranges::sort(unused, {}, [](const auto& entry) { return entry->second.lastDrawn; });
     for (auto entry = unused.begin(); entry != unused.end() && cachedPixels_ > budget * 3 / 4; ++entry) {
-        cachedPixels_ -= std::int64_t{(*entry)->second.width} * (*entry)->second.height;
+        const Raster& raster = (*entry)->second;
+        cachedPixels_ -= std::int64_t{raster.kept.w} * raster.kept.h;
+        if (raster.pixels)
+            cachedPixels_ -= std::int64_t{raster.pixels->w} * raster.pixels->h;
         rasters_.erase(*entry);
     }
 }

@@ -10,7 +10,9 @@
 namespace ink {
 
 /// Draws the canvas into an SDL renderer, as large as fits, with bars around it. Pictures and glyphs are rasterised
-/// at the size they have on the screen and kept until they have gone unused for long.
+/// at the size they have on the screen and kept until they have gone unused for long. A picture keeps only the part of
+/// its pixels that is not clear, and one that is drawn translucent twice running at the same alpha gets a raster with
+/// that alpha in its pixels: blending a picture whose alpha is modulated costs the software renderer twice as much.
 class ScreenPainter : public Painter {
 public:
     ScreenPainter(SDL_Renderer& renderer, Font& font) : renderer_(renderer), font_(font) {}
@@ -29,17 +31,28 @@ public:
 private:
     struct Raster {
         Owned<SDL_Texture> texture;
-        int width = 0;
-        int height = 0;
+        /// Where the texture lies in the whole raster; a glyph's texture is all of it.
+        SDL_Rect kept{};
         Vec2 offset;
         bool opaque = false;
+        /// The alpha, from 1 to 254, that the picture was last drawn translucent with.
+        Uint8 lastAlpha = SDL_ALPHA_OPAQUE;
+        /// What the texture holds, for a picture that is drawn translucent: its faded rasters are made from it.
+        Owned<SDL_Surface> pixels;
         std::uint64_t lastDrawn = 0;
     };
-    /// A picture with its width and height, or no picture with a character and its size.
-    using Key = std::tuple<const Picture*, int, int>;
+    /// A picture with its width, height and the alpha that its pixels have been given, or no picture with a character
+    /// and its size.
+    using Key = std::tuple<const Picture*, int, int, Uint8>;
 
     void FitCanvas();
-    void Upload(Raster& raster, SDL_Surface& surface);
+    Raster& PictureRaster(const Key& key, float rasterScale, bool keepPixels);
+    /// The raster of the picture with the key's alpha in its pixels, made from those of its whole raster.
+    Raster& FadedRaster(Raster& whole, const Key& key, float rasterScale);
+    /// The picture without its clear margin, and in `kept` where that lies in the whole; nothing if all is clear.
+    Owned<SDL_Surface> VisiblePixels(const Key& key, float rasterScale, SDL_Rect& kept);
+    void Keep(Raster& raster, Owned<SDL_Surface> pixels);
+    void Upload(Raster& raster, SDL_Surface& surface, const SDL_Rect& kept);
     void Copy(Raster& raster, const SDL_Rect& from, const SDL_Rect& to, Color tint);
     SDL_Rect ToPixels(const Rect& area) const;
     void Evict();

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "RoleInfo.pb.h"
+#include "app/Application.h"
 #include "day/author/Role.h"
 #include "day/clock/Main.h"
 #include "day/house/HouseManage.h"
@@ -14,6 +15,7 @@
 #include "framework/events/TheMessage.h"
 #include "framework/tables/DataTable.h"
 #include "framework/tables/SettingIdConstant.h"
+#include "platform/sdl/Offscreen.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "save/items/ItemManager.h"
@@ -25,6 +27,7 @@
 namespace ink {
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -332,7 +335,7 @@ TEST_F(HouseTest, SkillTargetsCarryTheRaiseOfTheCurrentLevelOnly) {
 }
 
 TEST_F(HouseTest, EveryHouseHoldsItsFurnitureInsideTheRoom) {
-    JumpTo(1, 2, 11);
+    JumpTo(1, 2, 12);
     CheckScreen("room-start");
     for (int step = 0; step < 4; ++step) {
         HouseManage& house = House();
@@ -350,22 +353,29 @@ TEST_F(HouseTest, EveryHouseHoldsItsFurnitureInsideTheRoom) {
         const Rect room = house.GetNode().CanvasRect();
         EXPECT_THAT((std::array{shown.x, shown.y, shown.width}), ElementsAre(room.x, room.y, room.width));
         EXPECT_EQ(static_cast<bool>(Slot("Tv")), house.TVlevel >= 4);
+        EXPECT_NE(FindInScene<Image>("HouseGlow")->PicturePath(), "") << "every house has a lamp";
         CheckScreen(fmt::format("room-{}", house.HouseLevel));
         JumpTo(1, 2, 20);
         JumpTo(1, 3, 2);
         Frames(1);
         CheckScreen(fmt::format("room-{}-night", house.HouseLevel));
-        JumpTo(1, 2, 11);
+        JumpTo(1, 2, 12);
     }
 }
 
-TEST_F(HouseTest, TheWindowShowsTheNightAsItComesIn) {
-    const auto shades = [] { return std::pair(FindInScene<Image>("night")->Alpha(), Slot("NightSky")->Alpha()); };
+TEST_F(HouseTest, TheWindowAndTheLampsShowTheNightAsItComesIn) {
+    House().DeskLevel = 1;
+    House().CreatHouse();
+    // The night over the room, the night in its window, and the light of the house's lamps and of the desk's.
+    const auto shades = [] {
+        return std::array{FindInScene<Image>("night")->Alpha(), Slot("NightSky")->Alpha(),
+                          FindInScene<Image>("HouseGlow")->Alpha(), FindInScene<Image>("DeskGlow")->Alpha()};
+    };
     const std::pair<int, float> hours[]{{11, 0}, {18, 1.0F / 3}, {19, 2.0F / 3}, {20, 1}, {2, 1}, {7, 1.0F / 3}};
     for (const auto& [hour, shade] : hours) {
         JumpTo(1, 2, hour);
         Frames(1);
-        EXPECT_EQ(shades(), std::pair(shade, shade)) << hour;
+        EXPECT_THAT(shades(), Each(shade)) << hour;
     }
     // A house that is built by night has a dark window at once.
     JumpTo(1, 2, 20);
@@ -374,6 +384,35 @@ TEST_F(HouseTest, TheWindowShowsTheNightAsItComesIn) {
     House().CreatHouse();
     EXPECT_EQ(Slot("NightSky")->Alpha(), 1);
     EXPECT_NE(PictureIn("NightSky"), "");
+}
+
+TEST_F(HouseTest, ALampIsLitAtNightAndUnlitByDay) {
+    House().DeskLevel = 1;
+    House().CreatHouse();
+    // The bare bulb of the first house and the bulb under the shade of the desk's lamp, on the screen.
+    const Vec2 bulbs[]{{274, 160 + 61}, {172 + 41, 160 + 226 + 40}};
+    const auto shown = [&](int day, int hour) {
+        // The night comes in from 18:00 and stays until 6:00.
+        if (hour < 6)
+            JumpTo(1, day - 1, 20);
+        JumpTo(1, day, hour);
+        Frames(framesPerSecond);
+        Offscreen screen(App().GetFont(), 540, 960);
+        screen.Draw(App().GetRuntime());
+        std::vector<std::string> colours;
+        for (const Vec2 bulb : bulbs) {
+            const Color pixel = screen.Pixel(static_cast<int>(bulb.x), static_cast<int>(bulb.y));
+            colours.push_back(fmt::format("#{:02X}{:02X}{:02X}", Color::ToByte(pixel.r), Color::ToByte(pixel.g),
+                                          Color::ToByte(pixel.b)));
+        }
+        return colours;
+    };
+    EXPECT_THAT(shown(2, 12), Each("#FFF8EC"));
+    EXPECT_THAT(shown(3, 2), Each("#FFE27A"));
+    // While a finished build is shown, no lamp hangs over the empty room.
+    House().Shengji();
+    EXPECT_EQ(FindInScene<Image>("HouseGlow")->PicturePath(), "");
+    EXPECT_EQ(FindInScene<Image>("DeskGlow")->PicturePath(), "");
 }
 
 TEST_F(HouseTest, TheAuthorTypesWhileWorkingAndFadesIntoBedInASecond) {

@@ -6,6 +6,7 @@
 #include "platform/sdl/Desktop.h"
 #include "platform/sdl/Offscreen.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
@@ -306,6 +307,71 @@ TEST_F(PictureTest, APictureThatIsGoneOrNoFileWhenItIsDrawnIsLoggedAndLeftEmpty)
         }
         ExpectError("cannot draw the picture");
         Frames(2);
+    }
+}
+
+/// A red square of 20 in the middle of a clear picture of 100, over white.
+class TranslucentPictureTest : public GameTest {
+protected:
+    void SetUp() override {
+        ReplaceAsset("pictures/Test/Square.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">
+            <rect x="40" y="40" width="20" height="20" fill="#FF0000"/></svg>)");
+        ReplaceAsset("scenes/Square.xml", R"(<Scene><Image solid="#FFFFFF" rect="0 0 540 960">
+            <Image name="Square" picture="Test/Square" rect="0 0 100 100"/>
+            <Image name="Stretched" picture="Test/Square" rect="100 200 200 200"/>
+            <Image name="Cut" picture="Test/Square" rect="0 500 100 100"/></Image></Scene>)");
+        Launch();
+        LoadScene("Square");
+        Frames(2);
+        screen.emplace(App().GetFont(), 540, 960);
+    }
+
+    static Image& Square(const char* name = "Square") { return *FindInScene<Image>(name); }
+    Color Drawn(int x, int y) {
+        screen->Draw(App().GetRuntime());
+        return screen->Pixel(x, y);
+    }
+    static Color RedOverWhite(float alpha) { return {1, 1 - alpha, 1 - alpha, 1}; }
+
+    std::optional<Offscreen> screen;
+};
+
+MATCHER_P(LooksLike, expected, "") {
+    constexpr float step = 2.5F / 255;
+    return std::abs(arg.r - expected.r) < step && std::abs(arg.g - expected.g) < step &&
+           std::abs(arg.b - expected.b) < step;
+}
+
+TEST_F(TranslucentPictureTest, BlendsTheSameWhetherItsAlphaStaysOrMoves) {
+    const Color white{1, 1, 1, 1};
+    for (const float alpha : {2.0F / 3, 2.0F / 3, 2.0F / 3, 1.0F / 3, 1.0F / 3, 1.0F, 0.5F, 2.0F / 3}) {
+        Square().SetAlpha(alpha);
+        EXPECT_THAT(Drawn(50, 50), LooksLike(RedOverWhite(alpha))) << alpha;
+        EXPECT_THAT(Drawn(20, 50), LooksLike(white)) << alpha;
+    }
+}
+
+TEST_F(TranslucentPictureTest, KeepsItsPlaceWithoutItsClearMarginWhenStretchedOrPartlyShown) {
+    const struct {
+        const char* name;
+        float fill;
+        std::vector<std::pair<int, int>> red, white;
+    } cases[]{
+        {"Square", 1, {{41, 41}, {58, 58}}, {{38, 50}, {62, 50}, {50, 38}, {50, 62}}},
+        {"Stretched", 1, {{182, 282}, {217, 317}}, {{177, 300}, {223, 300}, {200, 277}, {200, 323}}},
+        {"Cut", 0.45F, {{41, 550}, {43, 550}}, {{47, 550}, {55, 550}}},
+    };
+    for (const auto& [name, fill, red, white] : cases) {
+        Square(name).SetFill(fill);
+        for (const float alpha : {1.0F, 0.5F, 0.5F}) {
+            Square(name).SetAlpha(alpha);
+            for (const auto& [x, y] : red)
+                EXPECT_THAT(Drawn(x, y), LooksLike(RedOverWhite(alpha)))
+                    << name << " " << x << ", " << y << " at " << alpha;
+            for (const auto& [x, y] : white)
+                EXPECT_THAT(Drawn(x, y), LooksLike(Color{1, 1, 1, 1}))
+                    << name << " " << x << ", " << y << " at " << alpha;
+        }
     }
 }
 

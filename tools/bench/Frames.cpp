@@ -13,6 +13,8 @@ namespace ink {
 namespace {
 
 constexpr int morning = 9;
+constexpr int dusk = 19;
+constexpr int night = 21;
 
 void OpenGallery(BenchGame& bench) {
     LoadScene("Gallery");
@@ -71,13 +73,19 @@ void WritingDrawByDay(benchmark::State& state) {
     MeasureDrawing(state, bench);
 }
 
-void WritingDrawAtDusk(benchmark::State& state) {
+/// The same chapter at another hour of the same evening: the night overlay is two-thirds in at 19:00 and whole at
+/// 21:00, when the author still writes.
+void MeasureDrawingAt(benchmark::State& state, int hour) {
     BenchGame bench;
     BeginAChapter(bench);
-    Main::S->SetTime(19);
+    Main::S->SetTime(hour);
     bench.driver.Frames(2);
     MeasureDrawing(state, bench);
 }
+
+void WritingDrawAtDusk(benchmark::State& state) { MeasureDrawingAt(state, dusk); }
+
+void WritingDrawAtNight(benchmark::State& state) { MeasureDrawingAt(state, night); }
 
 /// The window draws only when the tree's revision moves, so "drawings" must be 0.
 void PausedStep(benchmark::State& state) {
@@ -96,6 +104,7 @@ BENCHMARK(GalleryDraw)->Unit(benchmark::kMillisecond);
 BENCHMARK(WritingStep)->Unit(benchmark::kMicrosecond)->Iterations(50'000);
 BENCHMARK(WritingDrawByDay)->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(WritingDrawAtDusk)->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(WritingDrawAtNight)->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(PausedStep)->Unit(benchmark::kMicrosecond)->Iterations(50'000);
 
 } // namespace
