@@ -266,6 +266,15 @@ TEST_F(Restore, DropsADraftThatCannotBeUsedAndKeepsItsBytesInTheSlot) {
     EXPECT_FALSE(kept.contains(draft));
     EXPECT_EQ(kept.at("DraftFile.json.damaged"), lastDropped);
     EXPECT_EQ(kept.at("DraftFile.json.damaged.2"), "{");
+
+    // Deleting the slot deletes the career, but not the drafts that were set aside.
+    Quit();
+    StartToTitle();
+    ArchiveMgr::Instance->DeletArchiveEvent(2);
+    const SlotFiles deleted = FilesIn(SlotFolder(2));
+    EXPECT_FALSE(deleted.contains(person));
+    EXPECT_EQ(deleted.at("DraftFile.json.damaged"), lastDropped);
+    EXPECT_EQ(deleted.at("DraftFile.json.damaged.2"), "{");
 }
 
 TEST_F(Restore, RefusesARecordCutShortAtAnyByteAndLoadsOneWithoutADigest) {
