@@ -74,4 +74,12 @@ void CheckRecordIsWhole(const SlotFiles& files) {
         throw DamagedSave(fmt::format("{} does not parse, or lacks one of its parts", SlotFile::record));
 }
 
+bool HoldsItsOwnRecord(const SlotFiles& files) {
+    const auto record = files.find(SlotFile::record);
+    const auto person = files.find(SlotFile::person);
+    const auto digest = files.find(SlotFile::recordDigest);
+    return record != files.end() && person != files.end() && digest != files.end() &&
+           digest->second == RecordDigest(record->second, person->second);
+}
+
 } // namespace ink

@@ -17,4 +17,8 @@ std::string RecordDigest(std::string_view record, std::string_view person);
 /// but not one with a digest alone.
 void CheckRecordIsWhole(const SlotFiles& files);
 
+/// Whether the slot's digest was written together with its record and its person file, as every save of the game
+/// writes it: that record is then the slot's latest.
+bool HoldsItsOwnRecord(const SlotFiles& files);
+
 } // namespace ink
