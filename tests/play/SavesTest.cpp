@@ -76,6 +76,8 @@ TEST_F(Saves, SaveOverwriteQuitAndDeleteByTaps) {
     Tap("btn_saveAndQuit");
     Tap("trans_continueGame");
     EXPECT_FALSE(IsShown("btn_saveAndQuit") || IsShown("btn_backGame"));
+    // In the game, only the words of the save window were logged.
+    EXPECT_FALSE(Logged("创建新的角色存档") || Logged("打开存档操作面板"));
     Tap("Slot1");
     EXPECT_TRUE(Logged("创建新的角色存档"));
     EXPECT_FALSE(IsShown("ArchiveOpPanel"));
