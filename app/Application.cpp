@@ -35,7 +35,7 @@ Device MakeDevice(const Options& options, const Settings& settings, Application:
     if (mode == Application::Mode::Desktop) {
         device.speaker = OpenSpeaker();
         device.urls = MakeBrowserOpener();
-        device.crashReporter = std::make_unique<LocalCrashReporter>(device.dataFolder / "crashes");
+        device.crashReporter = std::make_unique<LocalCrashReporter>(device.dataFolder / "crashes", device.folderLock);
     } else if (options.seed) {
         device.clock = Clock(seededStartMilliseconds, seededUtcOffset);
     } else {

@@ -18,10 +18,17 @@ namespace {
 std::string reportFolder;
 std::string reportFile;
 std::string reportHeading;
+/// The data folder's lock, when the reports go into it.
+const FolderLock* reportLock = nullptr;
 
 void WriteText(int descriptor, const char* text) { std::ignore = write(descriptor, text, std::strlen(text)); }
 
 void WriteReport(int signal) {
+    // Another game may have taken the data folder at its path; nothing is written into that one.
+    if (reportLock != nullptr && !reportLock->IsHeldAtItsPath()) {
+        std::ignore = std::raise(signal);
+        return;
+    }
     mkdir(reportFolder.c_str(), 0755);
     // Created afresh, as every file of the game is: a link at the name is removed, never written through.
     unlink(reportFile.c_str());
@@ -44,6 +51,7 @@ void LocalCrashReporter::CatchCrashes() {
     reportFolder = folder_.string();
     reportFile = (folder_ / fmt::format("crash-{}.txt", Clock().UnixMilliseconds())).string();
     reportHeading = fmt::format("application: {}\nsignal: ", appId_);
+    reportLock = lock_.get();
 
     // The first backtrace loads a library, which a handler could not do.
     void* frame = nullptr;

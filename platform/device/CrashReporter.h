@@ -1,8 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/device/Files.h"
+#include "platform/device/FolderLock.h"
 
 namespace ink {
 
@@ -20,6 +22,9 @@ public:
 class LocalCrashReporter : public CrashReporter {
 public:
     explicit LocalCrashReporter(Path folder) : folder_(std::move(folder)) {}
+    /// For a folder in the lock's folder, where nothing is written once another folder stands at the lock's path.
+    LocalCrashReporter(Path folder, const FolderLock& lock)
+        : folder_(std::move(folder)), lock_(std::make_unique<FolderLock>(lock)) {}
 
     void SetDebugMode(bool on) override { debugMode_ = on; }
     void Start(const std::string& appId) override { appId_ = appId; }
@@ -27,6 +32,7 @@ public:
 
 private:
     Path folder_;
+    std::unique_ptr<FolderLock> lock_;
     std::string appId_;
     bool debugMode_ = false;
 };

@@ -72,13 +72,17 @@ bool FolderLock::Covers(const Path& path) const {
     return std::mismatch(folder.begin(), folder.end(), path.begin(), path.end()).first == folder.end();
 }
 
-void FolderLock::Confirm() {
+bool FolderLock::IsHeldAtItsPath() const noexcept {
     struct stat held {};
     struct stat named {};
-    const Path& folder = held_->folder;
-    if (fstat(held_->descriptor, &held) == 0 && stat(folder.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
-        held.st_ino == named.st_ino)
+    return fstat(held_->descriptor, &held) == 0 && stat(held_->folder.c_str(), &named) == 0 &&
+           held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+}
+
+void FolderLock::Confirm() {
+    if (IsHeldAtItsPath())
         return;
+    const Path& folder = held_->folder;
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
     std::error_code error;

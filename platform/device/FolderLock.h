@@ -24,6 +24,8 @@ public:
     const Path& Folder() const;
     /// Whether a change at the path is a change in the folder.
     bool Covers(const Path& path) const;
+    /// Whether the folder at its path is the one held. Allocates nothing, so a signal handler may ask.
+    bool IsHeldAtItsPath() const noexcept;
     /// Before the folder is changed. Should the folder at its path be another one than the folder held, as when the
     /// folder was removed or moved away while the game ran, a game started since may have taken it: that folder is
     /// taken in turn, or a FolderInUse is thrown.

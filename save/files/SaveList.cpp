@@ -68,7 +68,7 @@ SlotFiles SaveList::ToFiles() const {
         files[SlotFile::book] = Updating->ToJson() + '\n';
     files[SlotFile::finishedBooks] = FinishedBooksToJson(finishedBooks);
     files[SlotFile::record] = record;
-    files[SlotFile::recordDigest] = RecordDigest(record);
+    files[SlotFile::recordDigest] = RecordDigest(record, files[SlotFile::person]);
     return files;
 }
 

@@ -47,7 +47,10 @@ void ArchiveOpPanel::OfferSaving() {
     ShowSummary(Role::Name, SaveTimeText());
     Offer(DelBtn, "返回", [this] { Close(); });
     if (archiveMsg)
-        Offer(LoadBtn, "覆盖", [this] { Ask("覆盖", ArchiveMgr::overwriteEvent); });
+        Offer(LoadBtn, "覆盖", [this] {
+            Ask("覆盖", ArchiveMgr::overwriteEvent);
+            Log::Info("覆盖保存{}", archiveNum);
+        });
     else
         Offer(LoadBtn, "保存", [this] { Save(); });
 }

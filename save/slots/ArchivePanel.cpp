@@ -3,6 +3,7 @@
 #include "framework/panels/PanelMgr.h"
 #include "framework/pool/ObjectPoolManager.h"
 #include "framework/sound/AuditionManage.h"
+#include "platform/device/Log.h"
 #include "platform/scene/ComponentCatalog.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/TemplateName.h"
@@ -94,6 +95,7 @@ void ArchivePanel::OnOpenIng() {
 void ArchivePanel::OnCloseIng() { PanelMgr::Instance->DecreaseBlockTimeFlowCount(); }
 
 void ArchivePanel::UpdateArchive() {
+    Log::Info("UpdateArchive被调用了");
     content->DestroyChildren();
     for (int slot = 0; slot < ArchiveMgr::slotCount; ++slot) {
         Node& row = MakeRow(SummaryOf(slot), openType);
@@ -111,7 +113,12 @@ void ArchivePanel::Close() { PanelMgr::Instance->ClosePanel(*this); }
 void ArchivePanel::OnRowClick(int archiveNum) {
     AuditionManage::PlayClick();
     const std::optional<ArchiveMsg>& summary = SummaryOf(archiveNum);
-    if (summary || openType == ArichiveOpenType::OnGameSave)
+    const bool isSaving = openType == ArichiveOpenType::OnGameSave;
+    if (summary)
+        Log::Info("{}", isSaving ? "覆盖存档" : "打开存档操作面板");
+    else
+        Log::Info("{}", isSaving ? "保存新档到空档" : "创建新的角色存档");
+    if (summary || isSaving)
         PanelMgr::Instance->OpenPanel<ArchiveOpPanel>(&PanelMgr::Instance->GetNode(), {summary, openType, archiveNum});
 }
 

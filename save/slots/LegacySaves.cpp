@@ -4,6 +4,7 @@
 #include "framework/common/PathConstant.h"
 #include "platform/device/Device.h"
 #include "platform/scene/Guarded.h"
+#include "save/files/RecordDigest.h"
 #include "save/files/SavedValue.h"
 #include "save/slots/ArchiveMgr.h"
 #include "save/slots/SlotStore.h"
@@ -45,11 +46,14 @@ void MoveRecord(Files& files, int slotNumber) {
     if (!files.Exists(legacy))
         return;
     const SlotStore slot(slotNumber);
-    SlotFiles contents = slot.Read();
-    contents[SlotFile::record] = files.Read(legacy);
-    // Early versions wrote no digest, and the one there was made for the record that this one replaces.
-    contents.erase(SlotFile::recordDigest);
-    slot.Replace(contents);
+    // A record that the game has saved with the slot's other files is newer than any that an early version left, such
+    // as one that could not be removed at an earlier start.
+    if (SlotFiles contents = slot.Read(); !HoldsItsOwnRecord(contents)) {
+        contents[SlotFile::record] = files.Read(legacy);
+        // Early versions wrote no digest, and the one there was made for the record that this one replaces.
+        contents.erase(SlotFile::recordDigest);
+        slot.Replace(contents);
+    }
     files.Remove(legacy);
     files.Flush(legacy.parent_path());
 }

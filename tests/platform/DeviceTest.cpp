@@ -3,6 +3,8 @@
 #include <thread>
 
 #include "app/BuiltInServer.h"
+#include "platform/device/CrashReporter.h"
+#include "platform/device/FolderLock.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/TestServer.h"
 
@@ -175,6 +177,32 @@ TEST_F(DeviceTest, ACrashLeavesAReportWithABacktrace) {
     EXPECT_EXIT(crash(), testing::KilledBySignal(SIGABRT), "");
     EXPECT_THAT(DiskFiles().Read(DiskFiles().List(folder).at(0)),
                 AllOf(HasSubstr("0123456789"), HasSubstr("Aborted"), HasSubstr("[0x")));
+}
+
+TEST_F(DeviceTest, ACrashWritesNoReportIntoADataFolderThatAnotherGameHasTaken) {
+    for (const bool taken : {false, true}) {
+        SCOPED_TRACE(taken);
+        const Path data = Scratch() / "data";
+        const Path moved = Scratch() / "data.moved";
+        DiskFiles().Remove(data);
+        DiskFiles().Remove(moved);
+        DiskFiles().CreateFolders(data);
+        const auto crash = [&] {
+            const FolderLock lock(data);
+            LocalCrashReporter reporter(data / "crashes", lock);
+            reporter.CatchCrashes();
+            std::optional<FolderLock> theirs;
+            if (taken) {
+                DiskFiles().Rename(data, moved);
+                DiskFiles().CreateFolders(data);
+                theirs.emplace(data);
+            }
+            std::abort();
+        };
+        EXPECT_EXIT(crash(), testing::KilledBySignal(SIGABRT), "");
+        EXPECT_EQ(DiskFiles().Exists(data / "crashes"), !taken);
+        EXPECT_FALSE(DiskFiles().Exists(moved / "crashes"));
+    }
 }
 
 } // namespace

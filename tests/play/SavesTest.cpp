@@ -45,9 +45,11 @@ TEST_F(Saves, SaveOverwriteQuitAndDeleteByTaps) {
     StartNewGame("七个字的长笔名");
     EXPECT_THAT(GameIn(0), IsEmpty());
     Tap("btn_save");
+    EXPECT_TRUE(Logged("UpdateArchive被调用了"));
     Frames(300);
     EXPECT_EQ(Main::S->time(), 20);
     Tap("Slot3");
+    EXPECT_TRUE(Logged("保存新档到空档"));
     EXPECT_EQ(TextOf("LoadBtn"), "保存");
     CheckScreen("slot-save");
     Tap("LoadBtn");
@@ -63,7 +65,9 @@ TEST_F(Saves, SaveOverwriteQuitAndDeleteByTaps) {
 
     Main::SetMoney(1'234'567);
     Tap("Slot3");
+    EXPECT_TRUE(Logged("覆盖存档"));
     Tap("LoadBtn");
+    EXPECT_TRUE(Logged("覆盖保存3"));
     EXPECT_TRUE(Sees("是否覆盖存档:七个字的长笔名?"));
     CheckScreen("slot-overwrite");
     Tap("SurBtn");
@@ -72,10 +76,14 @@ TEST_F(Saves, SaveOverwriteQuitAndDeleteByTaps) {
     Tap("btn_saveAndQuit");
     Tap("trans_continueGame");
     EXPECT_FALSE(IsShown("btn_saveAndQuit") || IsShown("btn_backGame"));
+    // In the game, only the words of the save window were logged.
+    EXPECT_FALSE(Logged("创建新的角色存档") || Logged("打开存档操作面板"));
     Tap("Slot1");
+    EXPECT_TRUE(Logged("创建新的角色存档"));
     EXPECT_FALSE(IsShown("ArchiveOpPanel"));
     CheckScreen("slots-on-title");
     Tap("Slot3");
+    EXPECT_TRUE(Logged("打开存档操作面板"));
     CheckScreen("slot-load");
     Tap("DelBtn");
     Tap("BackBtn");

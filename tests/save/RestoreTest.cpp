@@ -310,6 +310,44 @@ TEST_F(Restore, RefusesARecordCutShortAtAnyByteAndLoadsOneWithoutADigest) {
     EXPECT_EQ(Role::Name, "墨客");
 }
 
+TEST_F(Restore, TakesTheRecordOfAnotherWriterThatLeftTheDigestOfAnEarlierSave) {
+    Load(SerialSlot());
+    SaveInto(4);
+    const std::string later = FilesIn(SlotFolder(4)).at(record);
+    Quit();
+    StartToTitle();
+    std::string otherPerson = SerialSlot().at(person);
+    otherPerson.replace(otherPerson.find("5000000000"), 10, "123");
+    struct Case {
+        const char* what;
+        std::string person;
+        std::string record;
+        bool loads;
+    };
+    // Each slot keeps the digest of the fixture's own save.
+    const Case cases[] = {
+        {"saved anew by another writer", otherPerson, later, true},
+        {"saved anew by another writer, its record cut", otherPerson, later.substr(0, later.size() - 1), false},
+        {"the same save, its record changed", SerialSlot().at(person), later, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        SlotFiles slot = SerialSlot();
+        slot[person] = each.person;
+        slot[record] = each.record;
+        Put(SlotFolder(2), slot);
+        ASSERT_EQ(ArchiveMgr::Instance->EnterArchive(2), each.loads);
+        if (each.loads) {
+            EXPECT_EQ(Main::Money(), 123);
+        } else {
+            EXPECT_EQ(Role::Name, "");
+            EXPECT_EQ(FilesIn(SlotFolder(2)), slot);
+        }
+        Quit();
+        StartToTitle();
+    }
+}
+
 /// What a folder holds, by name: the bytes of a regular file, or the kind of anything else, which is never opened.
 std::map<std::string, std::string> Snapshot(const Path& folder) {
     std::map<std::string, std::string> entries;

@@ -420,7 +420,10 @@ TEST_F(Storage, NeverReplacesASlotByOneThatWouldNotLoad) {
 
 TEST_F(Storage, MovesALegacySaveIntoSlotOneWithoutMixingItWithWhatWasThere) {
     PutLegacySave();
-    Put(SlotFolder(1), DraftSlot());
+    // As an early version left the slot, without a digest.
+    SlotFiles there = DraftSlot();
+    there.erase(SlotFile::recordDigest);
+    Put(SlotFolder(1), there);
     StartToTitle();
     ExpectMigrated();
     EXPECT_FALSE(DiskFiles().Exists(options.dataFolder / SlotFile::house));
@@ -436,14 +439,24 @@ TEST_F(Storage, MovesALegacySaveIntoSlotOneWithoutMixingItWithWhatWasThere) {
 }
 
 TEST_F(Storage, KeepsTheSummariesSetAsideInASlotThatARecordMovesInto) {
+    // The slot of an early version, which wrote no digest.
     SlotFiles slot = SerialSlot();
+    slot.erase(SlotFile::recordDigest);
     slot["ArchiveMsg.json.damaged"] = "a summary that did not parse";
     Put(SlotFolder(1), slot);
     Put(LegacyFolder(), {{SlotFile::record, slot[SlotFile::record]}});
     StartToTitle();
     EXPECT_THAT(FilesIn(LegacyFolder()), IsEmpty());
-    slot.erase(SlotFile::recordDigest);
     EXPECT_EQ(FilesIn(SlotFolder(1)), slot);
+}
+
+TEST_F(Storage, KeepsTheRecordThatASaveWroteOverOneThatAnEarlyVersionLeft) {
+    // Left by an early version at the start that moved it, because it could not be removed then.
+    Put(LegacyFolder(), {{SlotFile::record, "\x12\x00"}});
+    Put(SlotFolder(1), SerialSlot());
+    StartToTitle();
+    EXPECT_THAT(FilesIn(LegacyFolder()), IsEmpty());
+    EXPECT_EQ(FilesIn(SlotFolder(1)), SerialSlot());
 }
 
 TEST_F(Storage, LeavesAnUnreadableLegacySaveWhereItIs) {

@@ -46,8 +46,10 @@ std::string Record() {
     return record.SerializeAsString();
 }
 
-/// The record's length and SHA-256.
-constexpr const char* recordDigest = "38 fadbc2c54afc0ed6c2e4651d4a9e7caa14e23e070bed7dd3e642b734becd14f9\n";
+/// The record's length and SHA-256, and the person file's SHA-256.
+constexpr const char* recordDigest =
+    "38 fadbc2c54afc0ed6c2e4651d4a9e7caa14e23e070bed7dd3e642b734becd14f9\n"
+    "JsonPerson.json c7e1f32ee1b78484b1fcdc365cd80f80ee06afc9f4a70537d02f77b99bfe95b5\n";
 
 } // namespace
 
