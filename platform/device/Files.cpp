@@ -52,6 +52,22 @@ void RequireRegular(const struct stat& status, const Path& file) {
         throw FileError("cannot read " + file.string() + ": it is not a regular file");
 }
 
+/// The bytes of a regular file. A pipe or a device could keep the game waiting, or feed it forever: only regular files
+/// are read. The check before opening spares a device the open, and the one after it covers a swap in between.
+std::string ReadRegular(const Path& file, int flags) {
+    struct stat status {};
+    if (stat(file.c_str(), &status) == 0)
+        RequireRegular(status, file);
+    const OpenFile opened(file, O_RDONLY | flags, "read");
+    opened.Checked(fstat(opened.Descriptor(), &status));
+    RequireRegular(status, file);
+    std::string bytes;
+    std::array<char, 16384> block{};
+    while (const ssize_t count = read(opened.Descriptor(), block.data(), block.size()))
+        bytes.append(block.data(), opened.Checked(count));
+    return bytes;
+}
+
 } // namespace
 
 void Files::Replace(const Path& file, std::string_view bytes) {
@@ -95,21 +111,9 @@ std::vector<Path> DiskFiles::List(const Path& folder) {
     return entries;
 }
 
-std::string DiskFiles::Read(const Path& file) {
-    // A pipe or a device could keep the game waiting, or feed it forever: only regular files are read. The check
-    // before opening spares a device the open, and the one after it covers a swap in between.
-    struct stat status {};
-    if (stat(file.c_str(), &status) == 0)
-        RequireRegular(status, file);
-    const OpenFile opened(file, O_RDONLY, "read");
-    opened.Checked(fstat(opened.Descriptor(), &status));
-    RequireRegular(status, file);
-    std::string bytes;
-    std::array<char, 16384> block{};
-    while (const ssize_t count = read(opened.Descriptor(), block.data(), block.size()))
-        bytes.append(block.data(), opened.Checked(count));
-    return bytes;
-}
+std::string DiskFiles::Read(const Path& file) { return ReadRegular(file, 0); }
+
+std::string DiskFiles::ReadOwnFile(const Path& file) { return ReadRegular(file, O_NOFOLLOW); }
 
 void DiskFiles::Write(const Path& file, std::string_view bytes) {
     BeforeChanging(file);

@@ -41,6 +41,13 @@ public:
     /// Follows links, but refuses what is not a regular file, such as a folder, a pipe or a device, without waiting
     /// on it.
     virtual std::string Read(const Path& file) = 0;
+    /// Reads as Read does, but only a regular file that stands at the name itself: a link there is refused, never
+    /// followed, also one that takes the file's place after it was looked at.
+    virtual std::string ReadOwnFile(const Path& file) {
+        if (KindOf(file) == EntryKind::Link)
+            throw FileError("cannot read " + file.string() + ": it is a link");
+        return Read(file);
+    }
 
     /// Creates the file afresh: whatever stood at its name, a link among them, is removed first and never followed,
     /// and a folder there is a failure. The bytes are safe from a power cut only after Flush.
@@ -75,6 +82,7 @@ public:
     EntryKind KindOf(const Path& path) override;
     std::vector<Path> List(const Path& folder) override;
     std::string Read(const Path& file) override;
+    std::string ReadOwnFile(const Path& file) override;
     void Write(const Path& file, std::string_view bytes) override;
     void Flush(const Path& path) override;
     void CreateFolders(const Path& folder) override;

@@ -32,7 +32,7 @@ void AddFiles(std::vector<FormPart>& form, const Path& folder, const std::string
             continue;
         }
         Log::Info("uploadfile php path:{}", entry.string());
-        form.push_back({"files[]", files.Read(entry), entry.filename().string()});
+        form.push_back({"files[]", files.ReadOwnFile(entry), entry.filename().string()});
         form.push_back({"path", path});
     }
 }

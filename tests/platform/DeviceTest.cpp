@@ -1,5 +1,6 @@
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <thread>
 
 #include "app/BuiltInServer.h"
@@ -126,6 +127,18 @@ TEST_F(DeviceTest, AFullDiskSeesOnePreferencesWriteAWhileNotOneAFrame) {
     EXPECT_EQ(disk.writes, 3);
     EXPECT_EQ(Preferences(disk, file).GetInt("best"), 8);
     ExpectError("No space left");
+}
+
+TEST_F(DeviceTest, AnOwnFileIsReadOnlyWhereItStandsItselfNeverThroughALink) {
+    DiskFiles files;
+    const Path folder = options.dataFolder / "own";
+    files.CreateFolders(folder);
+    files.Write(folder / "file", "bytes");
+    std::filesystem::create_symlink(folder / "file", folder / "link");
+    EXPECT_EQ(files.ReadOwnFile(folder / "file"), "bytes");
+    EXPECT_EQ(files.Read(folder / "link"), "bytes");
+    // The disk's own refusal, not only a look before the open, so that a link swapped in afterwards is refused too.
+    EXPECT_THROW(files.ReadOwnFile(folder / "link"), FileError);
 }
 
 TEST_F(DeviceTest, AGetGivesTheBodyOrAnErrorAndNeverBlocks) {
