@@ -81,7 +81,7 @@ void SlotStore::Replace(const SlotFiles& contents) const {
     TheDevice().folderLock.Confirm();
     Settle();
     try {
-        WriteIncoming(WithSetAsideSummaries(contents));
+        WriteIncoming(WithSetAsideFiles(contents));
         files_.Rename(folder_, outgoing_);
         files_.Rename(incoming_, folder_);
     } catch (const FileError&) {
@@ -124,7 +124,7 @@ SlotStore::OldFolder SlotStore::PutInPlace() const {
     return OldFolder::Gone;
 }
 
-SlotFiles SlotStore::WithSetAsideSummaries(SlotFiles contents) const {
+SlotFiles SlotStore::WithSetAsideFiles(SlotFiles contents) const {
     for (const Path& file : files_.List(folder_))
         if (const std::string name = file.filename(); SlotFile::IsSetAside(name) && !contents.contains(name))
             // One that cannot be read is moved across from the old folder before that goes.
@@ -132,7 +132,7 @@ SlotFiles SlotStore::WithSetAsideSummaries(SlotFiles contents) const {
     return contents;
 }
 
-void SlotStore::KeepSetAsideSummaries() const {
+void SlotStore::KeepSetAsideFiles() const {
     if (!files_.IsFolder(outgoing_))
         return;
     bool moved = false;
@@ -155,7 +155,7 @@ void SlotStore::KeepSetAsideSummaries() const {
 
 void SlotStore::Discard(const Path& leftover) const {
     if (leftover == outgoing_)
-        KeepSetAsideSummaries();
+        KeepSetAsideFiles();
     try {
         files_.Remove(leftover);
         return;

@@ -35,10 +35,10 @@ private:
 
     /// Makes the slot's folder the one that counts, and says whether the one that it replaced still lies beside it.
     OldFolder PutInPlace() const;
-    SlotFiles WithSetAsideSummaries(SlotFiles contents) const;
-    /// Moves into the slot what the folder that it replaced holds and must outlive it: the summaries set aside there
-    /// that the slot lacks, and its summary when that cannot be read.
-    void KeepSetAsideSummaries() const;
+    SlotFiles WithSetAsideFiles(SlotFiles contents) const;
+    /// Moves into the slot what the folder that it replaced holds and must outlive it: the summaries and drafts set
+    /// aside there that the slot lacks, and its summary when that cannot be read.
+    void KeepSetAsideFiles() const;
     /// Removes a copy that is no longer needed, or, when it cannot be removed, moves it out of the way.
     void Discard(const Path& leftover) const;
     /// What Discard has moved aside, as far as the disk now allows.
