@@ -451,12 +451,17 @@ TEST_F(Storage, KeepsTheSummariesSetAsideInASlotThatARecordMovesInto) {
 }
 
 TEST_F(Storage, KeepsTheRecordThatASaveWroteOverOneThatAnEarlyVersionLeft) {
-    // Left by an early version at the start that moved it, because it could not be removed then.
-    Put(LegacyFolder(), {{SlotFile::record, "\x12\x00"}});
-    Put(SlotFolder(1), SerialSlot());
-    StartToTitle();
-    EXPECT_THAT(FilesIn(LegacyFolder()), IsEmpty());
-    EXPECT_EQ(FilesIn(SlotFolder(1)), SerialSlot());
+    SlotFiles slot = SerialSlot();
+    const std::string digest = slot.at(SlotFile::recordDigest);
+    for (const std::string& written : {digest, EarlierDigest(digest)}) {
+        slot[SlotFile::recordDigest] = written;
+        // Left by an early version at the start that moved it, because it could not be removed then.
+        Put(LegacyFolder(), {{SlotFile::record, "\x12\x00"}});
+        Put(SlotFolder(1), slot);
+        StartToTitle();
+        EXPECT_THAT(FilesIn(LegacyFolder()), IsEmpty());
+        EXPECT_EQ(FilesIn(SlotFolder(1)), slot);
+    }
 }
 
 TEST_F(Storage, LeavesAnUnreadableLegacySaveWhereItIs) {
