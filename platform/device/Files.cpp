@@ -54,17 +54,26 @@ void RequireRegular(const struct stat& status, const Path& file) {
 
 /// The bytes of a regular file. A pipe or a device could keep the game waiting, or feed it forever: only regular files
 /// are read. The check before opening spares a device the open, and the one after it covers a swap in between.
-std::string ReadRegular(const Path& file, int flags) {
+std::string ReadRegular(const Path& file, int flags, std::size_t limit = std::string().max_size()) {
     struct stat status {};
     if (stat(file.c_str(), &status) == 0)
         RequireRegular(status, file);
     const OpenFile opened(file, O_RDONLY | flags, "read");
     opened.Checked(fstat(opened.Descriptor(), &status));
     RequireRegular(status, file);
+    const auto tooLarge = [&] {
+        return FileError(fmt::format("cannot read {}: it is larger than {} bytes", file.string(), limit));
+    };
+    if (static_cast<std::uintmax_t>(status.st_size) > limit)
+        throw tooLarge();
     std::string bytes;
     std::array<char, 16384> block{};
-    while (const ssize_t count = read(opened.Descriptor(), block.data(), block.size()))
+    while (const ssize_t count = read(opened.Descriptor(), block.data(), block.size())) {
         bytes.append(block.data(), opened.Checked(count));
+        // It may grow while it is read.
+        if (bytes.size() > limit)
+            throw tooLarge();
+    }
     return bytes;
 }
 
@@ -114,6 +123,10 @@ std::vector<Path> DiskFiles::List(const Path& folder) {
 std::string DiskFiles::Read(const Path& file) { return ReadRegular(file, 0); }
 
 std::string DiskFiles::ReadOwnFile(const Path& file) { return ReadRegular(file, O_NOFOLLOW); }
+
+std::string DiskFiles::ReadOwnFileUpTo(const Path& file, std::size_t limit) {
+    return ReadRegular(file, O_NOFOLLOW, limit);
+}
 
 void DiskFiles::Write(const Path& file, std::string_view bytes) {
     BeforeChanging(file);
