@@ -89,7 +89,9 @@ protected:
     /// variable INK_SHOTS set to a folder, it also writes the screen there as `name`.png.
     void CheckScreen(const std::string& name);
 
-    bool Logged(std::string_view text) const;
+    bool Logged(std::string_view text) const { return TimesLogged(text) > 0; }
+    /// The number of lines logged that contain the text.
+    std::ptrdiff_t TimesLogged(std::string_view text) const;
     /// An error that contains the text must have been logged; all such are forgiven.
     void ExpectError(std::string_view text);
     /// Errors that contain the text are forgiven, if there are any.
