@@ -15,6 +15,7 @@
 #include "platform/device/Device.h"
 #include "platform/device/LocalVideos.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/TemplateName.h"
 #include "tools/bot/TemporaryFolder.h"
 #include "tools/drive/Driver.h"
 
@@ -23,6 +24,11 @@ namespace ink {
 class Application;
 class BuiltInServer;
 class ComponentCatalog;
+
+/// Opens the templates that a test writes for itself, which no start checks.
+struct TemplateOfTest {
+    static TemplateName Named(std::string path) { return {TemplateName::Checked{}, std::move(path)}; }
+};
 
 /// Gives the draws that a test has queued, and seeded ones when there are none left.
 class ScriptedRandom : public Random {
