@@ -21,7 +21,6 @@ public:
 
     const std::string& Path() const { return path_; }
     operator std::string_view() const { return path_; }
-    bool IsNone() const { return path_.empty(); }
 
     /// Every name declared; from now on no more may be.
     static const std::set<std::string>& All();
