@@ -97,6 +97,34 @@ TEST_F(Restore, ShowsADraftAgainstTheDraftingLength) {
     CheckScreen("restored-draft");
 }
 
+TEST_F(Restore, LogsTheHourItReadAndEachFurnitureBuildThatWaits) {
+    struct Case {
+        Damage damage;
+        std::string hourLine;
+        int builds;
+    };
+    const std::vector<Case> cases{
+        {{person, "{", "{"}, "time is :14", 2},
+        {{person, R"("Houre":14)", R"("Houre":"9")"}, "time is :9", 2},
+    };
+    for (const auto& [damage, hourLine, builds] : cases) {
+        SCOPED_TRACE(fmt::format("{}: {} to {}", damage.file, damage.from, damage.to.value_or("nothing")));
+        const std::ptrdiff_t hoursBefore = TimesLogged("time is :");
+        const std::ptrdiff_t linesBefore = TimesLogged(hourLine);
+        const std::ptrdiff_t buildsBefore = TimesLogged("家具列表");
+        Load(Damaged(SerialSlot(), damage));
+        EXPECT_EQ(TimesLogged(hourLine) - linesBefore, 1);
+        EXPECT_EQ(TimesLogged("time is :") - hoursBefore, 1);
+        EXPECT_EQ(TimesLogged("家具列表") - buildsBefore, builds);
+    }
+    // A file without the hour, or with an empty one, reads none.
+    for (const std::string& hour : {std::string(), std::string(R"(,"Houre":"")")}) {
+        const std::ptrdiff_t before = TimesLogged("time is :");
+        Load(Damaged(SerialSlot(), {person, R"(,"Houre":14)", hour}));
+        EXPECT_EQ(TimesLogged("time is :"), before);
+    }
+}
+
 TEST_F(Restore, RefusesWhatTheGameCannotUseAndChangesNothing) {
     const std::string deep = R"({"a":)" + std::string(200'000, '[') + std::string(200'000, ']') + R"(,"b":1})";
     const std::vector<Damage> damages{
