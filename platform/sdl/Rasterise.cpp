@@ -1,5 +1,7 @@
 #include "platform/sdl/Rasterise.h"
 
+#include <algorithm>
+
 #include <array>
 #include <cmath>
 
@@ -8,6 +10,7 @@
 #include "platform/base/Numbers.h"
 #include "platform/device/Files.h"
 #include "platform/device/Log.h"
+#include "platform/sdl/Alphas.h"
 
 namespace ink {
 namespace {
@@ -80,6 +83,21 @@ bool IsOpaque(const SDL_Surface& surface) {
     const auto* pixels = static_cast<const Uint32*>(surface.pixels);
     return std::all_of(pixels, pixels + std::ptrdiff_t{surface.w} * surface.h,
                        [](Uint32 pixel) { return pixel >= nearlyOpaque; });
+}
+
+std::vector<std::uint8_t> Alphas(const Picture& picture, int width, int height) {
+    const Owned<SDL_Surface> surface = Rasterise(picture, width, height, 1);
+    std::vector<std::uint8_t> alphas;
+    if (!surface || surface->format->format != SDL_PIXELFORMAT_ARGB8888)
+        return alphas;
+    alphas.reserve(static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h));
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                                          std::ptrdiff_t{y} * surface->pitch);
+        for (int x = 0; x < surface->w; ++x)
+            alphas.push_back(static_cast<std::uint8_t>(row[x] >> 24U));
+    }
+    return alphas;
 }
 
 } // namespace ink

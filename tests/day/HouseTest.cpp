@@ -15,6 +15,9 @@
 #include "framework/events/TheMessage.h"
 #include "framework/tables/DataTable.h"
 #include "framework/tables/SettingIdConstant.h"
+#include "platform/base/Numbers.h"
+#include "platform/base/Strings.h"
+#include "platform/sdl/Alphas.h"
 #include "platform/sdl/Offscreen.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -56,13 +59,20 @@ protected:
     static std::string_view PictureIn(const char* slot) { return Slot(slot)->PicturePath(); }
 
     /// What the screen lays over the room: the ticker, the trend badge and the column of readers' comments, each as the
-    /// game lays it out. The column is as wide as the widest comment that the author's book can be given.
+    /// game lays it out. The column is as wide as the widest comment that any book can be given: the pen name and the
+    /// title as long as the game lets them be, in full-width characters, which are the widest, the longest theme, and
+    /// a chapter count of five digits, as a book gains at most a chapter an hour and five years have 43,800 of them.
     std::vector<std::pair<std::string, Rect>> CoversOverTheRoom() {
         std::vector<std::pair<std::string, Rect>> covers{{"the ticker", FindInScene("Ticker")->CanvasRect()},
                                                          {"the trend badge", FindInScene("Hottt")->CanvasRect()}};
+        const std::string penName = Role::Name;
+        Role::Name = "七个字的长笔名";
         TheUpdateingBookItem& book = TheUpdatingBook::CurrentBook();
         book.Name = "山河旧梦八千里路";
-        book.Chapter = 100;
+        book.Chapter = 99'999;
+        for (const ThemeSetting& theme : DataTable::_themeList)
+            if (DecodeUtf8(theme.name).size() > DecodeUtf8(book.Themetext).size())
+                book.Themetext = theme.name;
         const Handle<Node> comments = FindInScene("Comments");
         for (Node* bar : comments->Children())
             bar->SetActive(bar->Name().starts_with("Bar"));
@@ -74,8 +84,31 @@ protected:
                     covers.emplace_back(fmt::format("the comment \"{}\"", comment.des), bar->CanvasRect());
         }
         book = {};
+        Role::Name = penName;
         return covers;
     }
+
+    /// The part of the screen where a picture shows, drawn a pixel to a unit: whether each of its pixels is not clear.
+    struct Shown {
+        Rect node;
+        int width = 0;
+        std::vector<std::uint8_t> alphas;
+
+        explicit Shown(const Image& image) : node(image.GetNode().CanvasRect()), width(TruncateToInt(node.width)) {
+            if (!image.PicturePath().empty())
+                alphas = Alphas(*TheAssets().FindPicture(image.PicturePath()), width, TruncateToInt(node.height));
+        }
+        bool Within(const Rect& rect) const {
+            if (alphas.empty())
+                return false;
+            const Rect area = node.Intersection(rect);
+            for (int y = TruncateToInt(area.y - node.y); y < TruncateToInt(area.y + area.height - node.y); ++y)
+                for (int x = TruncateToInt(area.x - node.x); x < TruncateToInt(area.Right() - node.x); ++x)
+                    if (alphas.at(static_cast<std::size_t>((y * width) + x)) != 0)
+                        return true;
+            return false;
+        }
+    };
 
     void Open(std::string_view button) {
         Tap(button);
@@ -381,15 +414,18 @@ TEST_F(HouseTest, EveryHouseHoldsItsFurnitureInsideTheRoom) {
         EXPECT_THAT((std::array{shown.x, shown.y, shown.width}), ElementsAre(room.x, room.y, room.width));
         EXPECT_EQ(static_cast<bool>(Slot("Tv")), house.TVlevel >= 4);
         EXPECT_NE(FindInScene<Image>("HouseGlow")->PicturePath(), "") << "every house has a lamp";
-        // Every place of a piece, shown or waiting for its level, and the light of the desk's lamp.
-        std::vector<const Node*> places{&*FindInScene("DeskGlow")};
-        for (const Node* place : house.HouseIns->Children())
-            if (place->Name() != "NightSky")
-                places.push_back(place);
-        for (const Node* place : places)
-            for (const auto& [cover, rect] : covers)
-                EXPECT_FALSE(Overlaps(place->CanvasRect(), rect))
+        // Every place of a piece, shown or waiting for its level, and every pixel of the lamps of the house and of the
+        // desk as they are lit, their light included.
+        const std::pair<const char*, Shown> lamps[]{{"HouseGlow", Shown(*FindInScene<Image>("HouseGlow"))},
+                                                    {"DeskGlow", Shown(*FindInScene<Image>("DeskGlow"))}};
+        for (const auto& [cover, rect] : covers) {
+            for (const Node* place : house.HouseIns->Children())
+                EXPECT_TRUE(place->Name() == "NightSky" || !Overlaps(place->CanvasRect(), rect))
                     << "house " << house.HouseLevel << ": " << place->Name() << " lies under " << cover;
+            for (const auto& [lamp, shown] : lamps)
+                EXPECT_FALSE(shown.Within(rect))
+                    << "house " << house.HouseLevel << ": " << lamp << " shows under " << cover;
+        }
         CheckScreen(fmt::format("room-{}", house.HouseLevel));
         JumpTo(1, 2, 20);
         JumpTo(1, 3, 2);
