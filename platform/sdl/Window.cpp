@@ -1,9 +1,13 @@
 #include <chrono>
 #include <thread>
 
+#include <SDL_opengl.h>
+
 #include "platform/base/Numbers.h"
+#include "platform/device/Log.h"
 #include "platform/scene/Runtime.h"
 #include "platform/sdl/Desktop.h"
+#include "platform/sdl/RendererChoice.h"
 #include "platform/sdl/ScreenPainter.h"
 #include "platform/ui/InputField.h"
 
@@ -18,7 +22,7 @@ constexpr auto frameLength = second / framesPerSecond;
 /// After a longer stall the game carries on from where it was instead of racing to catch up.
 constexpr int mostFramesAtOnce = 6;
 
-Owned<SDL_Window> OpenWindow(const std::string& title) {
+void OpenVideo() {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -27,15 +31,70 @@ Owned<SDL_Window> OpenWindow(const std::string& title) {
     // Without a display, SDL falls back on a driver whose windows nobody can see.
     if (SDL_GetCurrentVideoDriver() == std::string_view("offscreen") && SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr)
         throw FatalError("cannot open a window: there is no display");
+}
 
+/// Hidden until its renderer has been settled, since settling it may take a window of another kind.
+Owned<SDL_Window> OpenHiddenWindow(const std::string& title) {
     constexpr float shareOfDisplay = 0.9F;
     SDL_Rect display{0, 0, 1920, 1080};
     SDL_GetDisplayUsableBounds(0, &display);
     const Vec2 size = canvasSize * (shareOfDisplay * std::min(static_cast<float>(display.w) / canvasSize.x,
                                                               static_cast<float>(display.h) / canvasSize.y));
     return Own(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, RoundToInt(size.x),
-                                RoundToInt(size.y), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+                                RoundToInt(size.y),
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN),
                "a window");
+}
+
+std::string_view NameOf(SDL_Renderer& renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(&renderer, &info) == 0 ? info.name : "";
+}
+
+/// What the OpenGL behind a renderer that SDL has just made calls itself, or nothing if the renderer is not an OpenGL
+/// one. SDL's own information calls every OpenGL accelerated, even one that rasterises on the processor.
+std::string GlRendererOf(SDL_Window& window, SDL_Renderer& renderer) {
+    if (!NameOf(renderer).starts_with("opengl") || SDL_GL_GetCurrentWindow() != &window ||
+        SDL_GL_GetCurrentContext() == nullptr)
+        return "";
+    using GetString = const GLubyte*(APIENTRY*)(GLenum);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const GLubyte* name = getString != nullptr ? getString(GL_RENDERER) : nullptr;
+    return name != nullptr ? reinterpret_cast<const char*>(name) : "";
+}
+
+/// Whether a hint has been given, in the environment or by the program. SDL reads an empty one as none.
+bool IsSet(const char* hint) {
+    const char* value = SDL_GetHint(hint);
+    return value != nullptr && *value != '\0';
+}
+
+/// The window with the renderer it is drawn with.
+struct Screen {
+    Owned<SDL_Window> window;
+    Owned<SDL_Renderer> renderer;
+};
+
+/// SDL's choice of renderer, unless that is an OpenGL rasterising on the processor and the player has not chosen. The
+/// framebuffer's acceleration is decided once for all of SDL's windows, when the first window surface is made, so it
+/// is turned off before the software renderer makes one; the window is made anew, as one that OpenGL never took.
+Screen OpenScreen(const std::string& title) {
+    Owned<SDL_Window> window = OpenHiddenWindow(title);
+    Owned<SDL_Renderer> renderer = Own(SDL_CreateRenderer(window.get(), -1, 0), "a renderer");
+    const RendererRequest asked{.driver = IsSet(SDL_HINT_RENDER_DRIVER),
+                                .framebufferAcceleration = IsSet(SDL_HINT_FRAMEBUFFER_ACCELERATION)};
+    const RendererChoice choice = ChooseRenderer(asked, GlRendererOf(*window, *renderer));
+    if (choice.software) {
+        renderer.reset();
+        window.reset();
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        window = OpenHiddenWindow(title);
+        renderer = Own(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE), "a renderer");
+    }
+    Log::Info("drawing with the renderer {}{}: {}", NameOf(*renderer),
+              choice.software ? ", the framebuffer unaccelerated" : "", choice.reason);
+    SDL_ShowWindow(window.get());
+    return {std::move(window), std::move(renderer)};
 }
 
 std::string TakeText(char* text) {
@@ -47,9 +106,9 @@ std::string TakeText(char* text) {
 /// The window with its event loop. It draws only when the scene has changed, and sleeps between frames.
 class Window {
 public:
-    Window(Runtime& runtime, Font& font, const std::string& title)
-        : runtime_(runtime), device_(runtime.GetDevice()), window_(OpenWindow(title)),
-          renderer_(Own(SDL_CreateRenderer(window_.get(), -1, 0), "a renderer")), painter_(*renderer_, font) {
+    Window(Runtime& runtime, Font& font, Screen screen)
+        : runtime_(runtime), device_(runtime.GetDevice()), window_(std::move(screen.window)),
+          renderer_(std::move(screen.renderer)), painter_(*renderer_, font) {
         SDL_SetWindowMinimumSize(window_.get(), RoundToInt(canvasSize.x / 3), RoundToInt(canvasSize.y / 3));
         SDL_GetRendererOutputSize(renderer_.get(), nullptr, &device_.screenHeightInPixels);
         SDL_StopTextInput();
@@ -190,7 +249,8 @@ private:
 } // namespace
 
 void RunInWindow(Runtime& runtime, Font& font, const std::string& title, std::optional<int> frameLimit) {
-    Window(runtime, font, title).Run(frameLimit);
+    OpenVideo();
+    Window(runtime, font, OpenScreen(title)).Run(frameLimit);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
