@@ -4,6 +4,7 @@
 
 #include "framework/common/PathConstant.h"
 #include "platform/device/Device.h"
+#include "platform/device/FolderLock.h"
 #include "platform/device/Log.h"
 
 namespace ink {
@@ -49,6 +50,7 @@ SlotStore::SlotStore(int slot)
       outgoing_(folder_.string() + ".old") {}
 
 void SlotStore::Settle() const {
+    const FolderLock::Work work(TheDevice().folderLock);
     if (PutInPlace() == OldFolder::Outdated) {
         files_.Flush(folder_.parent_path());
         Discard(outgoing_);
@@ -78,7 +80,7 @@ SlotFiles SlotStore::Read() const {
 }
 
 void SlotStore::Replace(const SlotFiles& contents) const {
-    TheDevice().folderLock.Confirm();
+    const FolderLock::Work work(TheDevice().folderLock);
     Settle();
     try {
         WriteIncoming(WithSetAsideFiles(contents));
@@ -102,7 +104,7 @@ void SlotStore::SetAside(const char* fileName) const {
 void SlotStore::Delete() const {
     // A replacement by a folder that holds only what stays, so that a deletion cut short leaves the whole slot or
     // none of it, never a slot that looks like a game and cannot be loaded.
-    TheDevice().folderLock.Confirm();
+    const FolderLock::Work work(TheDevice().folderLock);
     PutInPlace();
     SlotFiles kept;
     for (const char* name : {SlotFile::record, SlotFile::recordDigest})
