@@ -155,17 +155,25 @@ struct Place {
     std::string name;
 };
 
-Place Find(int root, const Path& full, const Path& relative, const char* action) {
-    if (relative == ".")
-        return {Descriptor(OpenBeneath(root, ".", O_PATH | O_DIRECTORY)), {}};
-    const Path parent = relative.has_parent_path() ? relative.parent_path() : Path(".");
-    Place place{Descriptor(OpenBeneath(root, parent, O_PATH | O_DIRECTORY)), relative.filename()};
-    if (place.folder.Get() < 0 || place.name == "..") {
-        if (place.name == "..")
-            errno = EXDEV;
-        Fail(action, full);
-    }
+/// Where the path leads, or nothing, with errno set, when that cannot be reached without a link or outside the folder.
+std::optional<Place> Reach(int root, const Path& relative) {
+    const bool isRoot = relative == ".";
+    Place place{Descriptor(OpenBeneath(root, isRoot || !relative.has_parent_path() ? Path(".") : relative.parent_path(),
+                                       O_PATH | O_DIRECTORY)),
+                isRoot ? std::string() : relative.filename().string()};
+    if (place.name == "..")
+        errno = EXDEV;
+    if (place.folder.Get() < 0 || place.name == "..")
+        return std::nullopt;
     return place;
+}
+
+/// The same, but one that cannot be reached is a failure of the action.
+Place Find(int root, const Path& full, const Path& relative, const char* action) {
+    std::optional<Place> place = Reach(root, relative);
+    if (!place)
+        Fail(action, full);
+    return std::move(*place);
 }
 
 EntryKind KindOfMode(mode_t mode) {
@@ -249,11 +257,8 @@ EntryKind DiskFiles::KindOf(const Path& path) {
         if (*relative == ".")
             return EntryKind::Folder;
         // What cannot be reached without a link on the way is not in the folder.
-        const Descriptor parent(OpenBeneath(lock_->Descriptor(),
-                                            relative->has_parent_path() ? relative->parent_path() : Path("."),
-                                            O_PATH | O_DIRECTORY));
-        const std::string name = relative->filename();
-        if (parent.Get() < 0 || fstatat(parent.Get(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+        const std::optional<Place> place = Reach(lock_->Descriptor(), *relative);
+        if (!place || fstatat(place->folder.Get(), place->name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
             return EntryKind::None;
         return KindOfMode(status.st_mode);
     }
@@ -310,8 +315,12 @@ void DiskFiles::Write(const Path& file, std::string_view bytes) {
         relative ? std::optional<Place>(Find(lock_->Descriptor(), file, *relative, "write")) : std::nullopt;
     const int folder = place ? place->folder.Get() : AT_FDCWD;
     const std::string name = place ? place->name : file.string();
+    if (name.empty()) {
+        errno = EISDIR;
+        Fail("write", file);
+    }
     // A link at the name is removed, not followed, and nothing planted there between the two steps is opened.
-    if (name.empty() || (unlinkat(folder, name.c_str(), 0) != 0 && errno != ENOENT))
+    if (unlinkat(folder, name.c_str(), 0) != 0 && errno != ENOENT)
         Fail("write", file);
     BeforeCreating(file);
     const OpenFile opened(folder, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, file, "write");
