@@ -503,6 +503,7 @@ TEST_F(DataFolder, NoLinkOnTheWayToAFileLeadsTheGameOutsideItsFolder) {
         {"uploads/Archives/墨客/archives_2", "", Act::Upload},
         {"res", "", Act::Start},
         {"res/DataTable", "", Act::Start},
+        {"archives_3", "", Act::Start},
         {"archives_1", "", Act::Save},
         {"archives_1.new", "", Act::Save},
         {"archives_1.old", "", Act::Save},
@@ -539,6 +540,7 @@ TEST_F(DataFolder, NoLinkOnTheWayToAFileLeadsTheGameOutsideItsFolder) {
             }
             ForgiveErrors("res");
             ForgiveErrors("个文件加载失败");
+            ForgiveErrors("cannot create");
             break;
         case Act::Save:
             StartToTitle();
