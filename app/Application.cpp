@@ -29,9 +29,9 @@ Device MakeDevice(const Options& options, const Settings& settings, Application:
     Device device(options.dataFolder.empty() ? UserDataFolder("inkyears") : options.dataFolder);
     device.random = std::make_unique<Random>(options.seed);
     device.http = settings.server.empty() ? std::make_unique<BuiltInServer>() : MakeNetworkHttp();
-    device.videos = std::make_unique<LocalVideos>(
-        LocalVideos::Look{videoCard.Path(), "广告服务没有响应", "暂时没有广告", "视频无法播放"});
-    device.activity = std::make_unique<LocalActivity>(groupCard.Path());
+    device.videos =
+        std::make_unique<LocalVideos>(LocalVideos::Look{videoCard, "广告服务没有响应", "暂时没有广告", "视频无法播放"});
+    device.activity = std::make_unique<LocalActivity>(groupCard);
     if (mode == Application::Mode::Desktop) {
         device.speaker = OpenSpeaker();
         device.urls = MakeBrowserOpener();

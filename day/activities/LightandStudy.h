@@ -4,6 +4,7 @@
 
 #include "day/activities/LaS.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/TemplateName.h"
 
 namespace ink {
 
@@ -58,7 +59,7 @@ private:
     WorkResult FinishOuting(int id) const;
     WorkResult FinishStudy(const Studys& study);
 
-    std::string LAS;
+    TemplateName LAS;
     Handle<TodoWindow> window_;
 };
 

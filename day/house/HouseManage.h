@@ -7,6 +7,7 @@
 #include "day/house/JiajuList.h"
 #include "platform/base/Geometry.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/TemplateName.h"
 
 namespace ink {
 
@@ -96,7 +97,7 @@ private:
     std::vector<std::string> HouseGlows, DeskGlows;
     Handle<Image> HouseGlow, DeskGlow;
     /// The template of what moves in the writing figure: the arms, which lie in front of the desk.
-    std::string Roleimg;
+    TemplateName Roleimg;
     Handle<Node> HouseLive;
 
     std::vector<Handle<Flipbook>> Write;

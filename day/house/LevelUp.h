@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/TemplateName.h"
 
 namespace ink {
 
@@ -58,7 +59,7 @@ private:
     void Move();
     bool MoverIsWalking() const;
 
-    std::string LevelNotice;
+    TemplateName LevelNotice;
     Handle<Node> NoticeRole;
 };
 

@@ -5,6 +5,7 @@
 
 #include "day/profile/RoleRank.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/TemplateName.h"
 
 namespace ink {
 
@@ -24,8 +25,8 @@ private:
     void Role1();
     void Role2();
 
-    std::string Role_message;
-    std::string rowTemplate_;
+    TemplateName Role_message;
+    TemplateName rowTemplate_;
     Handle<Node> window_;
     std::vector<RoleRank> Rolerank;
 };

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/TemplateName.h"
 
 namespace ink {
 
@@ -44,7 +45,7 @@ private:
     void ClearFurniture();
     void ShowTab(bool house);
 
-    std::string BuyWin;
+    TemplateName BuyWin;
     /// The prices that the open question named.
     int HouseMoney = 0;
     int JiajuMoney = 0;

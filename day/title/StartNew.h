@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/TemplateName.h"
 
 namespace ink {
 
@@ -27,8 +28,8 @@ public:
     bool LoadSaves();
 
 private:
-    std::string RoleCreat;
-    std::string AskPre;
+    TemplateName RoleCreat;
+    TemplateName AskPre;
 };
 
 } // namespace ink

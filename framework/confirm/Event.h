@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/TemplateName.h"
 
 namespace ink {
 class SingleHouseBuyView;
@@ -68,7 +69,7 @@ private:
     Handle<Button> ButtonNamed(const char* path) const;
     void SetCengJi();
 
-    std::string Event_m;
+    TemplateName Event_m;
     Handle<Node> Event2;
     Handle<Node> Events;
     Handle<Node> Tongzhis;

@@ -34,7 +34,8 @@ void ObjectPoolManager::OnAfterFrame() {
     ticker = 0;
 }
 
-Handle<Node> ObjectPoolManager::GetObjcectFromPool(ObjectPoolSingle objType, std::string_view objectName, bool isTemp) {
+Handle<Node> ObjectPoolManager::GetObjcectFromPool(ObjectPoolSingle objType, const TemplateName& objectName,
+                                                   bool isTemp) {
     Handle<Node> obj;
     if (Shelf* shelf = ShelfOf(isTemp ? temporary_ : normal_, objType); shelf != nullptr && !shelf->idle.empty()) {
         obj = shelf->idle.front().obj;

@@ -7,6 +7,7 @@
 
 #include "framework/pool/ObjectPoolSingle.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/TemplateName.h"
 
 namespace ink {
 
@@ -21,7 +22,7 @@ public:
     void OnAfterFrame() override;
 
     /// An active object, still a child of the pool; nothing when `objectName` is no template.
-    Handle<Node> GetObjcectFromPool(ObjectPoolSingle objType, std::string_view objectName, bool isTemp);
+    Handle<Node> GetObjcectFromPool(ObjectPoolSingle objType, const TemplateName& objectName, bool isTemp);
     void DisappearObjectToPool(ObjectPoolSingle type, Handle<Node> obj, bool isTempObj);
 
 private:

@@ -35,7 +35,7 @@ std::string InUnits(std::int64_t num, std::int64_t unit, std::int64_t parts) {
 }
 
 template <class View>
-Handle<View> TakeCell(Node& parent, ObjectPoolSingle kind, std::string_view path, bool isTemp = false) {
+Handle<View> TakeCell(Node& parent, ObjectPoolSingle kind, const TemplateName& path, bool isTemp = false) {
     const Handle<Node> cell = ObjectPoolManager::Instance().GetObjcectFromPool(kind, path, isTemp);
     cell->SetParent(parent);
     return cell->Get<View>();
@@ -133,8 +133,8 @@ void SetThePostion(Node& a, int top, int buttom, int left, int right) {
     a.SetScale(1);
 }
 
-Node& InstantiateStretched(std::string_view templatePath, Node& parent) {
-    Node& window = Instantiate(templatePath, parent);
+Node& InstantiateStretched(const TemplateName& name, Node& parent) {
+    Node& window = Instantiate(name, parent);
     SetThePostion(window, 0, 0, 0, 0);
     return window;
 }

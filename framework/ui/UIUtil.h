@@ -8,6 +8,7 @@
 #include "framework/tables/DesignTypes.h"
 #include "platform/base/Color.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/TemplateName.h"
 
 namespace RoleData {
 class ItemData;
@@ -67,7 +68,7 @@ void ClearChildren(Node& trans, ObjectPoolSingle single, bool isTemp);
 /// Sets the node's margins to its anchors, and its scale to 1.
 void SetThePostion(Node& a, int top, int buttom, int left, int right);
 /// A new window that is not pooled, with all margins 0.
-Node& InstantiateStretched(std::string_view templatePath, Node& parent);
+Node& InstantiateStretched(const TemplateName& name, Node& parent);
 
 /// Gives a tab the look of the chosen one or of the others.
 void ShowTab(Button& tab, bool chosen);

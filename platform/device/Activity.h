@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/scene/TemplateName.h"
+
 namespace ink {
 
 /// What the application around the game does for it.
@@ -18,12 +20,12 @@ public:
 class LocalActivity : public Activity {
 public:
     /// The card's template has a label "GroupKey" and a button "CloseCard"; the game chooses it.
-    explicit LocalActivity(std::string cardTemplate) : cardTemplate_(std::move(cardTemplate)) {}
+    explicit LocalActivity(TemplateName cardTemplate) : cardTemplate_(std::move(cardTemplate)) {}
 
     bool JoinQQGroup(const std::string& groupKey) override;
 
 private:
-    std::string cardTemplate_;
+    TemplateName cardTemplate_;
 };
 
 /// Opens web pages. This base class only records them, for runs without a window.

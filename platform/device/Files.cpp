@@ -63,26 +63,38 @@ void RequireRegular(const struct stat& status, const Path& file) {
         throw FileError("cannot read " + file.string() + ": it is not a regular file");
 }
 
-/// The bytes of an open file, which must be a regular one: a pipe or a device could keep the game waiting, or feed it
-/// forever.
-std::string ReadOpened(const OpenFile& opened, const Path& file) {
+/// No more than a string can hold.
+constexpr std::size_t noLimit = std::string().max_size();
+
+/// The bytes of an open file, which must be a regular one of no more than `limit` bytes: a pipe or a device could keep
+/// the game waiting, or feed it forever.
+std::string ReadOpened(const OpenFile& opened, const Path& file, std::size_t limit = noLimit) {
     struct stat status {};
     opened.Checked(fstat(opened.Descriptor(), &status));
     RequireRegular(status, file);
+    const auto tooLarge = [&] {
+        return FileError(fmt::format("cannot read {}: it is larger than {} bytes", file.string(), limit));
+    };
+    if (static_cast<std::uintmax_t>(status.st_size) > limit)
+        throw tooLarge();
     std::string bytes;
     std::array<char, 16384> block{};
-    while (const ssize_t count = read(opened.Descriptor(), block.data(), block.size()))
+    while (const ssize_t count = read(opened.Descriptor(), block.data(), block.size())) {
         bytes.append(block.data(), opened.Checked(count));
+        // It may grow while it is read.
+        if (bytes.size() > limit)
+            throw tooLarge();
+    }
     return bytes;
 }
 
 /// The bytes of a regular file. The check before opening spares a device the open, and the one after it covers a swap
 /// in between.
-std::string ReadRegular(const Path& file, int flags) {
+std::string ReadRegular(const Path& file, int flags, std::size_t limit = noLimit) {
     struct stat status {};
     if (stat(file.c_str(), &status) == 0)
         RequireRegular(status, file);
-    return ReadOpened(OpenFile(file, O_RDONLY | flags, "read"), file);
+    return ReadOpened(OpenFile(file, O_RDONLY | flags, "read"), file, limit);
 }
 
 /// A descriptor, closed with it.
@@ -292,10 +304,12 @@ std::string DiskFiles::Read(const Path& file) {
     return ReadRegular(file, 0);
 }
 
-std::string DiskFiles::ReadOwnFile(const Path& file) {
+std::string DiskFiles::ReadOwnFile(const Path& file) { return ReadOwnFileUpTo(file, noLimit); }
+
+std::string DiskFiles::ReadOwnFileUpTo(const Path& file, std::size_t limit) {
     const std::optional<Path> relative = Beneath(file);
     if (!relative)
-        return ReadRegular(file, O_NOFOLLOW);
+        return ReadRegular(file, O_NOFOLLOW, limit);
     const Place place = Find(lock_->Descriptor(), file, *relative, "read");
     if (place.name.empty()) {
         errno = EISDIR;
@@ -305,7 +319,7 @@ std::string DiskFiles::ReadOwnFile(const Path& file) {
     if (struct stat status{}; fstatat(place.folder.Get(), place.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0)
         RequireRegular(status, file);
     const OpenFile opened(place.folder.Get(), place.name, O_RDONLY | O_NOFOLLOW, file, "read");
-    return ReadOpened(opened, file);
+    return ReadOpened(opened, file, limit);
 }
 
 void DiskFiles::Write(const Path& file, std::string_view bytes) {

@@ -49,6 +49,13 @@ public:
             throw FileError("cannot read " + file.string() + ": it is a link");
         return Read(file);
     }
+    /// Reads as ReadOwnFile does, but refuses a file of more than `limit` bytes before it reads any.
+    virtual std::string ReadOwnFileUpTo(const Path& file, std::size_t limit) {
+        std::string bytes = ReadOwnFile(file);
+        if (bytes.size() > limit)
+            throw FileError("cannot read " + file.string() + ": it is larger than " + std::to_string(limit) + " bytes");
+        return bytes;
+    }
 
     /// Creates the file afresh: whatever stood at its name, a link among them, is removed first and never followed,
     /// and a folder there is a failure. The bytes are safe from a power cut only after Flush.
@@ -97,6 +104,7 @@ public:
     /// Below the lock's folder, a link is refused there as anywhere else on the way.
     std::string Read(const Path& file) override;
     std::string ReadOwnFile(const Path& file) override;
+    std::string ReadOwnFileUpTo(const Path& file, std::size_t limit) override;
     void Write(const Path& file, std::string_view bytes) override;
     void Flush(const Path& path) override;
     void CreateFolders(const Path& folder) override;

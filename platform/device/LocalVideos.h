@@ -4,6 +4,7 @@
 
 #include "platform/device/RewardedVideos.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/TemplateName.h"
 
 namespace ink {
 
@@ -14,7 +15,7 @@ public:
     /// What the stand-in shows and says; the game chooses it.
     struct Look {
         /// A template with a label "Countdown" and a button "SkipVideo".
-        std::string cardTemplate;
+        TemplateName cardTemplate;
         std::string startFailed;
         std::string loadFailed;
         std::string playFailed;

@@ -4,9 +4,23 @@
 
 namespace ink {
 
-void FieldBinder::CheckTemplate(const std::string& path) const {
+void FieldBinder::ReadTemplate(std::string_view name, TemplateName& field) {
+    if (std::string path; Read(name, path))
+        field = CheckedTemplate(std::move(path));
+}
+
+void FieldBinder::ReadTemplates(std::string_view name, std::vector<TemplateName>& field) {
+    if (std::vector<std::string> paths; Read(name, paths)) {
+        field.clear();
+        for (std::string& path : paths)
+            field.push_back(CheckedTemplate(std::move(path)));
+    }
+}
+
+TemplateName FieldBinder::CheckedTemplate(std::string path) const {
     if (!path.empty() && !TheAssets().HasTemplate(path))
         Element().Fail("unknown template \"" + path + '"');
+    return {TemplateName::Checked{}, std::move(path)};
 }
 
 void FieldBinder::CheckPicture(const std::string& path) const {

@@ -8,6 +8,7 @@
 #include "platform/scene/Blueprint.h"
 #include "platform/scene/Guarded.h"
 #include "platform/scene/Node.h"
+#include "platform/scene/TemplateName.h"
 
 namespace ink {
 
@@ -30,13 +31,16 @@ public:
             Element().Fail("no node \"" + path + "\" of the kind that the field needs");
         return target;
     }
-    /// An empty path stands for none and is accepted.
-    void CheckTemplate(const std::string& path) const;
+    /// The attribute, when there is one, as the names of templates that must exist. An empty path stands for none and
+    /// is accepted.
+    void ReadTemplate(std::string_view name, TemplateName& field);
+    void ReadTemplates(std::string_view name, std::vector<TemplateName>& field);
     void CheckPicture(const std::string& path) const;
     void CheckSound(const std::string& name) const;
 
 private:
     Handle<Node> FindNode(const std::string& path) const;
+    TemplateName CheckedTemplate(std::string path) const;
 
     Node& node_;
     Node& scope_;
@@ -88,8 +92,11 @@ public:
         return Field([=](T& component, FieldBinder& binder) { binder.Read(name, component.*field); });
     }
     /// The path of a resource, or a vector of paths, checked when the template is built.
-    template <class Type, class Owner> TypeBuilder& TemplatePath(const char* name, Type Owner::*field) {
-        return Resource(name, field, &FieldBinder::CheckTemplate);
+    template <class Owner> TypeBuilder& TemplatePath(const char* name, TemplateName Owner::*field) {
+        return Field([=](T& component, FieldBinder& binder) { binder.ReadTemplate(name, component.*field); });
+    }
+    template <class Owner> TypeBuilder& TemplatePath(const char* name, std::vector<TemplateName> Owner::*field) {
+        return Field([=](T& component, FieldBinder& binder) { binder.ReadTemplates(name, component.*field); });
     }
     template <class Type, class Owner> TypeBuilder& PicturePath(const char* name, Type Owner::*field) {
         return Resource(name, field, &FieldBinder::CheckPicture);

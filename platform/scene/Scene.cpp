@@ -13,8 +13,8 @@ void DestroyInScene(std::string_view path) {
 
 Node& CreateNode(std::string name) { return Runtime::Current().GetTree().SceneRoot().AddChild(std::move(name)); }
 
-Node& Instantiate(std::string_view templatePath, Node& parent) {
-    Node& instance = Runtime::Current().GetTemplates().Build(templatePath, parent);
+Node& Instantiate(const TemplateName& name, Node& parent) {
+    Node& instance = Runtime::Current().GetTemplates().Build(name, parent);
     instance.CreateComponents();
     return instance;
 }

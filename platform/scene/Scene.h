@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/scene/Node.h"
+#include "platform/scene/TemplateName.h"
 
 namespace ink {
 
@@ -22,7 +23,7 @@ void DestroyInScene(std::string_view path);
 Node& CreateNode(std::string name);
 
 /// Builds a template as the last child of `parent`, named after the template's file with "(Clone)".
-Node& Instantiate(std::string_view templatePath, Node& parent);
+Node& Instantiate(const TemplateName& name, Node& parent);
 
 /// Replaces the scene when the frame ends.
 void LoadScene(std::string name);

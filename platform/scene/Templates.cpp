@@ -99,7 +99,9 @@ Templates::Templates(Assets& assets, ComponentCatalog components)
     AddPlatformComponents(components_);
 }
 
-Node& Templates::Build(std::string_view templatePath, Node& parent) {
+Node& Templates::Build(const TemplateName& name, Node& parent) { return BuildFile(name, parent); }
+
+Node& Templates::BuildFile(std::string_view templatePath, Node& parent) {
     Builder builder(components_, blueprints_.Palette());
     Node& instance = builder.AddNode(blueprints_.Get(Assets::TemplateFile(templatePath)), parent);
     instance.SetName(std::string(templatePath.substr(templatePath.rfind('/') + 1)) + "(Clone)");
@@ -121,7 +123,7 @@ void Templates::BuildEvery(Node& holder) {
             throw FatalError(fmt::format("the game opens the template \"{}\", but there is no {}", path,
                                          assets_.Locate(Assets::TemplateFile(path)).string()));
     for (const std::string& path : assets_.ResourcesIn("templates", ".xml"))
-        Build(path, holder);
+        BuildFile(path, holder);
     for (const std::string& scene : assets_.ResourcesIn("scenes", ".xml"))
         if (scene.find('/') == std::string::npos)
             BuildScene(scene, holder.AddChild(scene));

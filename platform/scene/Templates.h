@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/scene/ComponentCatalog.h"
+#include "platform/scene/TemplateName.h"
 
 namespace ink {
 
@@ -13,7 +14,7 @@ class Templates {
 public:
     Templates(Assets& assets, ComponentCatalog components);
 
-    Node& Build(std::string_view templatePath, Node& parent);
+    Node& Build(const TemplateName& name, Node& parent);
     void BuildScene(const std::string& name, Node& root);
     /// Builds every template and scene once below `holder`, so that a broken file stops the game as it starts rather
     /// than in the middle of play. The parts of a scene that lie in its folder are built with it.
@@ -25,6 +26,8 @@ public:
 
 private:
     class Builder;
+
+    Node& BuildFile(std::string_view templatePath, Node& parent);
 
     Assets& assets_;
     Blueprints blueprints_;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/panels/PanelBase.h"
+#include "platform/scene/TemplateName.h"
 
 namespace ink {
 
@@ -24,7 +25,7 @@ public:
 private:
     Handle<Node> trs_grid, obj_empty;
     Handle<Button> btn_close, btn_emptyClose;
-    std::string pre_itemView;
+    TemplateName pre_itemView;
     AwardType curAwardType = AwardType::None;
     std::vector<AwardData> awardList;
 };

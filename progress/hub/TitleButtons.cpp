@@ -33,7 +33,7 @@ const TemplateName privacyAgreement{"Title/PrivacyAgreement"};
 
 InputField& PenNameField() { return *FindInScene<InputField>("Penname/InputField"); }
 
-Node& ShowAgreement(std::string_view page) {
+Node& ShowAgreement(const TemplateName& page) {
     return UIUtil::InstantiateStretched(page, *PanelMgr::Instance->GetPanelParent());
 }
 

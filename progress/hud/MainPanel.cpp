@@ -142,6 +142,9 @@ void MainPanel::OnFrame() {
     if (Diagnostics->IsActive())
         ShowDiagnostics();
     UpdateSkill();
+    // The clock's hourly message comes before the mode has seen the new hour, and a press that starts or stops the
+    // writing, or a change of energy, comes between two hours: the status follows the mode and the energy itself.
+    OnRoleStatusShowChange();
 }
 
 void MainPanel::ShowDetails() {

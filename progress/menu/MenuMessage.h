@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/TemplateName.h"
 
 namespace ink {
 
@@ -18,7 +19,7 @@ private:
     static void OpenBag();
     static void OpenProfile(Node& pressed);
 
-    std::string Sonmenus;
+    TemplateName Sonmenus;
 };
 
 } // namespace ink

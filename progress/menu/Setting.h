@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/TemplateName.h"
 
 namespace ink {
 
@@ -17,7 +18,7 @@ public:
     void OpenSetting();
 
 private:
-    std::string Set;
+    TemplateName Set;
 };
 
 } // namespace ink

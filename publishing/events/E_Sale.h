@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/TemplateName.h"
 #include "publishing/events/CountUp.h"
 
 namespace ink {
@@ -28,7 +29,7 @@ public:
 private:
     void EndCount();
 
-    std::string Book;
+    TemplateName Book;
     Handle<Node> Shelf;
     /// The queue of buyers.
     std::vector<Handle<Node>> Smen;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/TemplateName.h"
 
 namespace ink {
 
@@ -42,8 +43,8 @@ private:
     void AnnouncePremiere();
 
     /// The cards' templates, in the order of BookEventIndex.
-    std::vector<std::string> Events;
-    std::string TongzhiPre;
+    std::vector<TemplateName> Events;
+    TemplateName TongzhiPre;
 };
 
 } // namespace ink

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/TemplateName.h"
 #include "publishing/finished/FinshedBooks.h"
 #include "publishing/finished/HighScoreTable.h"
 
@@ -48,7 +49,7 @@ public:
 private:
     void Turn(int pages);
 
-    std::string Finshed;
+    TemplateName Finshed;
     Handle<Node> viewer_;
     int ShowNum = 0;
 };

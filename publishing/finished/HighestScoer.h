@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/TemplateName.h"
 #include "publishing/finished/HighScoreTable.h"
 
 namespace ink {
@@ -23,7 +24,7 @@ private:
     virtual std::string ScoreText(int score) const;
 
     std::vector<HigestScoer> higelist;
-    std::string List;
+    TemplateName List;
 };
 
 /// The same list, opened with a click and with its scores written like the main screen's counts.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/base/Geometry.h"
+#include "platform/scene/TemplateName.h"
 #include "publishing/letters/LetterManerge.h"
 
 namespace ink {
@@ -32,7 +33,7 @@ public:
 private:
     void MovePen();
 
-    std::string hetong;
+    TemplateName hetong;
     Handle<Node> hk;
     Handle<Label> SignName;
     Handle<Label> tip;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/TemplateName.h"
 
 namespace ink {
 
@@ -68,8 +69,8 @@ private:
     void MakeList();
     void ShowCount();
 
-    std::string Letter_Pre;
-    std::string LetterLong;
+    TemplateName Letter_Pre;
+    TemplateName LetterLong;
     Handle<Node> Letter;
     Handle<Label> LetterNum;
     Handle<Node> window_;

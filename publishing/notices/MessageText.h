@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/TemplateName.h"
 
 namespace ink {
 
@@ -18,7 +19,7 @@ public:
     void CreatMessage(const std::string& text);
 
 private:
-    std::string Message_text;
+    TemplateName Message_text;
 };
 
 } // namespace ink

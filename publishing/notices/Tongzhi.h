@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/TemplateName.h"
 
 namespace ink {
 
@@ -30,7 +31,7 @@ private:
     void Show(Toast& toast, const std::string& text) const;
     static void Animate(const Toast& toast);
 
-    std::string TongPre;
+    TemplateName TongPre;
     Toast fast_{50, 0.01F};
     Toast slow_{25, 0.005F};
 };

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/TemplateName.h"
 
 namespace ink {
 
@@ -17,7 +18,7 @@ public:
     void CreatList();
 
 private:
-    std::string Shouru;
+    TemplateName Shouru;
 };
 
 } // namespace ink

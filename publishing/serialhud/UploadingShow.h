@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/panels/PanelBase.h"
+#include "platform/scene/TemplateName.h"
 #include "publishing/serialhud/Comments.h"
 #include "publishing/serialhud/NumberText.h"
 
@@ -65,9 +66,9 @@ private:
     void ShowStrategyTip() const;
 
     /// The templates of the comment sheet, of its rows and of the pit effect.
-    std::string commentSheet_;
-    std::vector<std::string> CommentsText;
-    std::string KA;
+    TemplateName commentSheet_;
+    std::vector<TemplateName> CommentsText;
+    TemplateName KA;
     Comments A;
 
     Handle<BookCover> Cover;

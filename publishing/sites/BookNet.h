@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/TemplateName.h"
 
 namespace ink {
 
@@ -65,7 +66,7 @@ public:
 private:
     void ShowSite();
 
-    std::string UploadEvent;
+    TemplateName UploadEvent;
     Handle<Node> U_load;
     int Num = 0;
 };

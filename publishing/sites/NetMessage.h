@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/TemplateName.h"
 
 namespace ink {
 
@@ -22,7 +23,7 @@ private:
     void Turn(int pages);
     void IntList();
 
-    std::string Nets;
+    TemplateName Nets;
     Handle<Node> window_;
     /// The position of the site that is shown.
     int level = 0;

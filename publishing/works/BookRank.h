@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/scene/TemplateName.h"
 #include "publishing/works/Rank.h"
 
 namespace ink {
@@ -21,7 +22,7 @@ public:
 private:
     void MakeList();
 
-    std::string Rankpre;
+    TemplateName Rankpre;
     Handle<Node> window_;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -7,14 +8,19 @@
 
 namespace ink {
 
-/// What the digest file beside a record holds: the record's length in bytes and its SHA-256, which together tell a
-/// record that was cut short or changed from the one that the game wrote, and the SHA-256 of the person file saved
-/// with it, which tells whether the digest still belongs to the slot's save.
+/// More than any digest that the game writes: a line for the record, one for the person file, and at most one for each
+/// of the ten fields at the top of the record, each line of less than a hundred bytes.
+inline constexpr std::size_t largestRecordDigest = 4096;
+
+/// What the digest file beside a record holds: the record's length in bytes and its SHA-256; the SHA-256 of the person
+/// file saved with it, which tells whether the digest still belongs to the slot's save; and the length and SHA-256 of
+/// each start of the record that would parse but lack a part, which tell what is left of it after a cut.
 std::string RecordDigest(std::string_view record, std::string_view person);
 
-/// Throws a DamagedSave unless the slot's record is whole: it parses, holds every part that each writer of the format
-/// writes, and matches its digest, where it has one that belongs to the slot's save. A slot without a record passes,
-/// but not one with a digest alone.
+/// Throws a DamagedSave unless the slot's record loads: it parses, and it is not what is left of a longer record that
+/// the digest shows was saved with the slot's person file. A record without some of its parts, and a slot without a
+/// record, load with the parts created. A digest that cannot be read, or was written for another save, is logged and
+/// ignored.
 void CheckRecordIsWhole(const SlotFiles& files);
 
 /// Whether the slot's digest was written together with its record and its person file, as every save of the game

@@ -87,6 +87,8 @@ void RestoreHouse(const HouseSaves& saved) {
     builds.JiajuUp = saved.JL;
     builds.JiajuJindu = saved.JiajuJindu;
     builds.JiajuUPlist = saved.Up;
+    for (std::size_t i = 0; i < saved.Up.size(); ++i)
+        Log::Info("家具列表");
 }
 
 void RestoreDraft(const CaogaoSaves& saved) {
@@ -155,6 +157,8 @@ bool StartNew::LoadSaves() {
     const SaveList& game = slot->game;
     FindInScene("Events")->DestroyChildren();
     RestorePerson(game.rolesaves);
+    if (!slot->hourText.empty())
+        Log::Info("time is :{}", slot->hourText);
     RestoreHouse(game.housesaves);
     for (const std::string& theme : game.themelist.ThemeList)
         Bookmanerge::S->Unlock(theme);

@@ -55,22 +55,30 @@ void ReadOptional(const SavedValue& file, const std::string& key, int& value) {
         value = file[key].Parsed<int>();
 }
 
-void ReadHour(const SavedValue& file, int& hour) {
+/// Gives the text that the hour was read from; empty where the file leaves the hour as it was, or sets the hour of
+/// older files.
+std::string ReadHour(const SavedValue& file, int& hour) {
     if (!file.Has("Houre")) {
         Log::Info("time null");
         hour = hourOfOlderFiles;
     }
-    ReadGroup([&] { ReadOptional(file, "Houre", hour); });
+    std::string text;
+    ReadGroup([&] {
+        ReadOptional(file, "Houre", hour);
+        if (file.Has("Houre"))
+            text = file["Houre"].AsText();
+    });
+    return text;
 }
 
 /// The keys whose loss ends the reading of the person file.
-void ReadPersonBasics(const SavedValue& file, RoleSaves& person) {
+void ReadPersonBasics(const SavedValue& file, RoleSaves& person, std::string& hourText) {
     person.Age = file["Age"].AsInt();
     person.Light = file["Light"].AsInt();
     person.Fans = file["Fans"].AsInt();
     person.Sex = file["Sex"].AsInt();
     person.Money = file["Money"].Parsed<std::int64_t>();
-    ReadHour(file, person.Houre);
+    hourText = ReadHour(file, person.Houre);
     for (std::size_t i = 0; i < person.Days.size(); ++i) {
         person.Days[i] = file["Days"].At(i).AsInt();
         person.Moons[i] = file["Moons"].At(i).AsInt();
@@ -99,9 +107,9 @@ void ReadTrendAndStrategies(const SavedValue& file, RoleSaves& person) {
 }
 
 /// Whether the file could be read to its end.
-bool ReadPerson(const SavedValue& file, RoleSaves& person) {
+bool ReadPerson(const SavedValue& file, RoleSaves& person, std::string& hourText) {
     person.Name = file["Name"].AsText();
-    if (!ReadGroup([&] { ReadPersonBasics(file, person); }))
+    if (!ReadGroup([&] { ReadPersonBasics(file, person, hourText); }))
         return false;
     if (!ReadGroup([&] { ReadInts(file["Guides"], person.Guides); }))
         person.Guides.fill(1);
@@ -182,7 +190,7 @@ ReadableSlot ReadSlot(const SlotFiles& files, const SaveList& scene) {
     game.rolesaves = scene.rolesaves;
     game.housesaves = scene.housesaves;
 
-    slot.personIsIncomplete = !ReadPerson(Open(files, SlotFile::person), game.rolesaves);
+    slot.personIsIncomplete = !ReadPerson(Open(files, SlotFile::person), game.rolesaves, slot.hourText);
     ReadHouse(Open(files, SlotFile::house), game.housesaves);
     // A file that is there but does not parse refuses the slot, where only its keys have fallbacks: the next save
     // would otherwise write the fallback over what the file still holds.

@@ -11,6 +11,8 @@ struct ReadableSlot {
     SaveList game;
     /// The person file broke off at a key that has no fallback of its own.
     bool personIsIncomplete = false;
+    /// The text of `Houre` that the hour was read from; empty where the file did not set it.
+    std::string hourText{};
     /// Why the draft file could not be used; empty if it could, or if there is none.
     std::string draftDamage{};
 };

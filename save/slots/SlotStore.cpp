@@ -1,11 +1,13 @@
 #include "save/slots/SlotStore.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "framework/common/PathConstant.h"
 #include "platform/device/Device.h"
 #include "platform/device/FolderLock.h"
 #include "platform/device/Log.h"
+#include "save/files/RecordDigest.h"
 
 namespace ink {
 namespace {
@@ -43,6 +45,17 @@ bool IsUnreadable(Files& files, const Path& file) {
     }
 }
 
+/// The record loads without its digest, so one that cannot be read is left where it is and ignored. It is never
+/// followed through a link, never waited on, and never read when it is larger than any digest that the game writes.
+std::optional<std::string> ReadDigest(Files& files, const Path& file) {
+    try {
+        return files.ReadOwnFileUpTo(file, largestRecordDigest);
+    } catch (const FileError& failure) {
+        Log::Warning("{}; the record is taken without its digest", failure.what());
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 SlotStore::SlotStore(int slot)
@@ -68,6 +81,11 @@ SlotFiles SlotStore::Read() const {
         const std::string name = file.filename();
         if (!IsSlotFile(name))
             continue;
+        if (name == SlotFile::recordDigest) {
+            if (std::optional<std::string> digest = ReadDigest(files_, file))
+                contents[name] = std::move(*digest);
+            continue;
+        }
         if (name != SlotFile::summary) {
             contents[name] = files_.Read(file);
             continue;

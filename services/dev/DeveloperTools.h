@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/TemplateName.h"
 
 namespace ink {
 
@@ -16,7 +17,7 @@ public:
     void Hide();
 
 private:
-    std::string tools;
+    TemplateName tools;
     Handle<Node> window_;
 };
 

@@ -126,6 +126,11 @@ TEST_F(ProgramsTest, ABrokenInstallationStopsTheStartWithAMessageThatNamesTheFil
          {"installed/texts/Letter.json"}},
         {removeTemplate("UIPanel/CloneItem.xml"), {"installed/templates/UIPanel/CloneItem.xml"}},
         {removeTemplate("UIPanel/OpNoticePanel.xml"), {"installed/templates/UIPanel/OpNoticePanel.xml"}},
+        // Code opens these two only once a mini-game is played.
+        {removeTemplate("SmallGame/LianLianKan.xml"),
+         {R"(the game opens the template "SmallGame/LianLianKan")", "installed/templates/SmallGame/LianLianKan.xml"}},
+        {removeTemplate("SmallGame/img_mouse.xml"),
+         {R"(the game opens the template "SmallGame/img_mouse")", "installed/templates/SmallGame/img_mouse.xml"}},
         {[&files](const Path& assets) { files.Write(assets / "style.xml", "<Node name=\"Broken\"/>\n"); },
          {"style.xml:1", "<Styles>"}},
         {[&files](const Path& assets) {
@@ -227,7 +232,7 @@ TEST_F(AssetsTest, EveryTemplateBuildsAndEveryPictureLoads) {
     StartToTitle();
     Node& holder = CreateNode("Holder");
     for (const std::string& path : ResourcesIn(options.assets / "templates"))
-        EXPECT_NO_THROW(App().GetRuntime().GetTemplates().Build(path, holder)) << path;
+        EXPECT_NO_THROW(App().GetRuntime().GetTemplates().Build(TemplateOfTest::Named(path), holder)) << path;
     EXPECT_GT(holder.ChildCount(), 10);
     for (const std::string& path : ResourcesIn(options.assets / "pictures"))
         EXPECT_NE(TheAssets().FindPicture(path), nullptr) << path;

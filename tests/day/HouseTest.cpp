@@ -18,11 +18,13 @@
 #include "platform/sdl/Offscreen.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "publishing/comments/FansComment.h"
 #include "save/items/ItemManager.h"
 #include "save/record/RoleDataModel.h"
 #include "save/slots/ArchiveMgr.h"
 #include "tests/support/GameTest.h"
 #include "writing/drafting/TheCreating.h"
+#include "writing/serial/TheUpdatingBook.h"
 
 namespace ink {
 namespace {
@@ -33,6 +35,8 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 
 constexpr std::int64_t fortune = 5'000'000;
+
+bool Overlaps(const Rect& one, const Rect& other) { return !one.Intersection(other).IsEmpty(); }
 
 class HouseTest : public GameTest {
 protected:
@@ -50,6 +54,28 @@ protected:
     static std::string Cell(const char* kind, int level) { return "Furniture" + Row(kind, level).id; }
     static Handle<Image> Slot(const char* name) { return House().HouseIns->Find(name)->GetBelow<Image>(); }
     static std::string_view PictureIn(const char* slot) { return Slot(slot)->PicturePath(); }
+
+    /// What the screen lays over the room: the ticker, the trend badge and the column of readers' comments, each as the
+    /// game lays it out. The column is as wide as the widest comment that the author's book can be given.
+    std::vector<std::pair<std::string, Rect>> CoversOverTheRoom() {
+        std::vector<std::pair<std::string, Rect>> covers{{"the ticker", FindInScene("Ticker")->CanvasRect()},
+                                                         {"the trend badge", FindInScene("Hottt")->CanvasRect()}};
+        TheUpdateingBookItem& book = TheUpdatingBook::CurrentBook();
+        book.Name = "山河旧梦八千里路";
+        book.Chapter = 100;
+        const Handle<Node> comments = FindInScene("Comments");
+        for (Node* bar : comments->Children())
+            bar->SetActive(bar->Name().starts_with("Bar"));
+        for (const CommentSetting& comment : DataTable::_commentList) {
+            FansComment::s->rollCommentQue.assign(5, &comment);
+            Frames(1);
+            for (const Node* bar : comments->Children())
+                if (bar->IsActive())
+                    covers.emplace_back(fmt::format("the comment \"{}\"", comment.des), bar->CanvasRect());
+        }
+        book = {};
+        return covers;
+    }
 
     void Open(std::string_view button) {
         Tap(button);
@@ -336,6 +362,7 @@ TEST_F(HouseTest, SkillTargetsCarryTheRaiseOfTheCurrentLevelOnly) {
 
 TEST_F(HouseTest, EveryHouseHoldsItsFurnitureInsideTheRoom) {
     JumpTo(1, 2, 12);
+    const auto covers = CoversOverTheRoom();
     CheckScreen("room-start");
     for (int step = 0; step < 4; ++step) {
         HouseManage& house = House();
@@ -354,6 +381,15 @@ TEST_F(HouseTest, EveryHouseHoldsItsFurnitureInsideTheRoom) {
         EXPECT_THAT((std::array{shown.x, shown.y, shown.width}), ElementsAre(room.x, room.y, room.width));
         EXPECT_EQ(static_cast<bool>(Slot("Tv")), house.TVlevel >= 4);
         EXPECT_NE(FindInScene<Image>("HouseGlow")->PicturePath(), "") << "every house has a lamp";
+        // Every place of a piece, shown or waiting for its level, and the light of the desk's lamp.
+        std::vector<const Node*> places{&*FindInScene("DeskGlow")};
+        for (const Node* place : house.HouseIns->Children())
+            if (place->Name() != "NightSky")
+                places.push_back(place);
+        for (const Node* place : places)
+            for (const auto& [cover, rect] : covers)
+                EXPECT_FALSE(Overlaps(place->CanvasRect(), rect))
+                    << "house " << house.HouseLevel << ": " << place->Name() << " lies under " << cover;
         CheckScreen(fmt::format("room-{}", house.HouseLevel));
         JumpTo(1, 2, 20);
         JumpTo(1, 3, 2);

@@ -17,7 +17,7 @@ protected:
     void SetUp() override {
         ReplaceAsset("templates/Beneath.xml", R"(<Button rect="0 0 100 60"/>)");
         StartToTitle();
-        Node& beneath = Instantiate("Beneath", *FindInScene("MainMenu"));
+        Node& beneath = Instantiate(TemplateOfTest::Named("Beneath"), *FindInScene("MainMenu"));
         beneath.Get<Button>()->onClick.Add(beneath, [this] { ++clicksBeneath; });
     }
 

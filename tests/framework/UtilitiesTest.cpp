@@ -25,7 +25,8 @@ protected:
     }
 
     static Handle<Node> Take(bool temporary) {
-        return ObjectPoolManager::Instance().GetObjcectFromPool(ObjectPoolSingle::Job, "Cell", temporary);
+        return ObjectPoolManager::Instance().GetObjcectFromPool(ObjectPoolSingle::Job, TemplateOfTest::Named("Cell"),
+                                                                temporary);
     }
     static void Return(Handle<Node> cell, bool temporary) {
         ObjectPoolManager::Instance().DisappearObjectToPool(ObjectPoolSingle::Job, cell, temporary);
@@ -142,7 +143,8 @@ TEST_F(FrameworkTest, ThePoolHandsOutTheOldestOnceAndTrimsOneAtATime) {
     Frames(300);
     EXPECT_TRUE(!cells[2] && cells[3]);
 
-    EXPECT_FALSE(ObjectPoolManager::Instance().GetObjcectFromPool(ObjectPoolSingle::PostView, "Nowhere", false));
+    EXPECT_FALSE(ObjectPoolManager::Instance().GetObjcectFromPool(ObjectPoolSingle::PostView,
+                                                                  TemplateOfTest::Named("Nowhere"), false));
     ExpectError("找不到名字为Nowhere的物体");
 }
 

@@ -64,7 +64,7 @@ protected:
     Node& Build(const std::string& xml) {
         const std::string name = "Made" + std::to_string(++templates_);
         ReplaceAsset("templates/" + name + ".xml", xml);
-        return Instantiate(name, CreateNode("Holder"));
+        return Instantiate(TemplateOfTest::Named(name), CreateNode("Holder"));
     }
 
 private:
@@ -236,6 +236,11 @@ TEST_F(SceneTest, ATemplateSetsFieldsAndBindsButtons) {
     EXPECT_EQ(made.Get<Probe>()->target->Text(), "甲");
 }
 
+TEST_F(SceneTest, ATemplateNameDeclaredAfterTheStartCheckIsAFault) {
+    EXPECT_THAT([] { return TemplateName("Late/Window"); },
+                testing::ThrowsMessage<FatalError>(HasSubstr("Late/Window")));
+}
+
 TEST_F(SceneTest, AFaultInATemplateNamesItsFileAndLine) {
     const std::vector<std::pair<std::string, std::string>> faults{
         {R"(<Component type="Nobody"/>)", "unknown component \"Nobody\""},
@@ -290,7 +295,8 @@ struct VideoReports : RewardedVideos::StartListener, RewardedVideos::VideoListen
 
 TEST_F(SceneTest, TheAdvertisingStandInShowsTheCardAndSaysTheWordsThatItIsGiven) {
     Build(R"(<Node><Label name="Countdown"/><Button name="SkipVideo" rect="0 0 80 80"/></Node>)");
-    LocalVideos videos({.cardTemplate = "Made1", .startFailed = "甲", .loadFailed = "乙", .playFailed = "丙"});
+    LocalVideos videos(
+        {.cardTemplate = TemplateOfTest::Named("Made1"), .startFailed = "甲", .loadFailed = "乙", .playFailed = "丙"});
     videos.conditions.framesToLoad = 1;
     const auto reports = std::make_shared<VideoReports>();
     videos.SetVideoListener(reports);

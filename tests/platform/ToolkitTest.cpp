@@ -192,7 +192,7 @@ protected:
     void Show(const std::string& nodes) {
         const std::string name = "Taps" + std::to_string(++shown_);
         ReplaceAsset("templates/" + name + ".xml", "<Node>" + nodes + "</Node>");
-        Instantiate(name, CreateNode("Holder"));
+        Instantiate(TemplateOfTest::Named(name), CreateNode("Holder"));
         Frames(2);
     }
 

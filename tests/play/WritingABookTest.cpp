@@ -4,6 +4,7 @@
 #include "save/slots/ArchiveMgr.h"
 #include "tests/support/SerialGameTest.h"
 #include "tests/support/TestServer.h"
+#include "writing/effects/ThinkandCom.h"
 
 namespace ink {
 namespace {
@@ -68,6 +69,35 @@ TEST_F(WritingABook, FromTheChoiceToTheFinishedWorks) {
     Tap("btn_close");
     OpenFinishedWorks();
     EXPECT_THAT(TextOf("Booklist/Name"), HasSubstr(title));
+}
+
+TEST_F(WritingABook, TheStatusFollowsTheAuthorWithinTheHour) {
+    const auto status = [this] {
+        Frames(2);
+        return TextOf("txt_status");
+    };
+    StartNewGame();
+    BeginDraft();
+    ReadNotices();
+    Frames(framesPerSecond);
+    Tap("Dragt");
+    EXPECT_EQ(status(), "工作");
+    Tap("TheCreating/Rest");
+    EXPECT_EQ(status(), "发呆");
+
+    StartSerial();
+    StartChapter();
+    EXPECT_EQ(status(), "工作");
+    Tap("btn_update");
+    EXPECT_EQ(status(), "发呆");
+    Tap("btn_update");
+    EXPECT_EQ(status(), "工作");
+
+    PlayToHour(22);
+    EXPECT_EQ(status(), "睡觉");
+    PlayToHour(8);
+    EXPECT_NE(status(), "睡觉");
+    EXPECT_THAT(ThinkandCom::S->Tstring, Contains("早上好！"));
 }
 
 TEST_F(WritingABook, ALoadedChapterGoesOnWhereItWasLeft) {

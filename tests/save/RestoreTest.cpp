@@ -5,8 +5,11 @@
 #include "day/clock/Main.h"
 #include "publishing/events/EventMake.h"
 #include "publishing/letters/LetterManerge.h"
+#include "save/files/RecordDigest.h"
 #include "save/files/SaveList.h"
+#include "save/files/SavedValue.h"
 #include "save/files/SavesManage.h"
+#include "save/record/RoleDataModel.h"
 #include "save/slots/ArchiveMgr.h"
 #include "tests/support/SaveTest.h"
 #include "writing/drafting/TheCreating.h"
@@ -94,6 +97,34 @@ TEST_F(Restore, ShowsADraftAgainstTheDraftingLength) {
     CheckScreen("restored-draft");
 }
 
+TEST_F(Restore, LogsTheHourItReadAndEachFurnitureBuildThatWaits) {
+    struct Case {
+        Damage damage;
+        std::string hourLine;
+        int builds;
+    };
+    const std::vector<Case> cases{
+        {{person, "{", "{"}, "time is :14", 2},
+        {{person, R"("Houre":14)", R"("Houre":"9")"}, "time is :9", 2},
+    };
+    for (const auto& [damage, hourLine, builds] : cases) {
+        SCOPED_TRACE(fmt::format("{}: {} to {}", damage.file, damage.from, damage.to.value_or("nothing")));
+        const std::ptrdiff_t hoursBefore = TimesLogged("time is :");
+        const std::ptrdiff_t linesBefore = TimesLogged(hourLine);
+        const std::ptrdiff_t buildsBefore = TimesLogged("家具列表");
+        Load(Damaged(SerialSlot(), damage));
+        EXPECT_EQ(TimesLogged(hourLine) - linesBefore, 1);
+        EXPECT_EQ(TimesLogged("time is :") - hoursBefore, 1);
+        EXPECT_EQ(TimesLogged("家具列表") - buildsBefore, builds);
+    }
+    // A file without the hour, or with an empty one, reads none.
+    for (const std::string& hour : {std::string(), std::string(R"(,"Houre":"")")}) {
+        const std::ptrdiff_t before = TimesLogged("time is :");
+        Load(Damaged(SerialSlot(), {person, R"(,"Houre":14)", hour}));
+        EXPECT_EQ(TimesLogged("time is :"), before);
+    }
+}
+
 TEST_F(Restore, RefusesWhatTheGameCannotUseAndChangesNothing) {
     const std::string deep = R"({"a":)" + std::string(200'000, '[') + std::string(200'000, ']') + R"(,"b":1})";
     const std::vector<Damage> damages{
@@ -145,10 +176,6 @@ TEST_F(Restore, RefusesWhatTheGameCannotUseAndChangesNothing) {
         {record, "", RecordWith([](auto& info) { info.mutable_itemmodel()->add_itemidlist(10002); })},
         {record, "", RecordWith([](auto& info) { info.mutable_jiajudata()->add_curupdatingjiajulist("7"); })},
         {record, "", RecordWith([](auto& info) { info.mutable_bookdata()->add_finishbookdatalist(); })},
-        {record, "", RecordWith([](auto& info) { info.clear_timedata(); })},
-        {recordDigest, "", ""},
-        {recordDigest, "38 ", "37 "},
-        {recordDigest, "fadb", "fadc"},
     };
     Put(SlotFolder(2), SerialSlot());
     StartToTitle();
@@ -275,77 +302,6 @@ TEST_F(Restore, DropsADraftThatCannotBeUsedAndKeepsItsBytesInTheSlot) {
     EXPECT_FALSE(deleted.contains(person));
     EXPECT_EQ(deleted.at("DraftFile.json.damaged"), lastDropped);
     EXPECT_EQ(deleted.at("DraftFile.json.damaged.2"), "{");
-}
-
-TEST_F(Restore, RefusesARecordCutShortAtAnyByteAndLoadsOneWithoutADigest) {
-    Load(SerialSlot());
-    SaveInto(4);
-    SlotFiles saved = FilesIn(SlotFolder(4));
-    const std::string whole = saved.at(record);
-    SlotFiles withoutDigest = saved;
-    withoutDigest.erase(recordDigest);
-    Quit();
-    StartToTitle();
-    for (const SlotFiles& slot : {saved, withoutDigest}) {
-        for (std::size_t length = 0; length < whole.size(); ++length) {
-            SCOPED_TRACE(fmt::format("{} of {} bytes, {} digest", length, whole.size(),
-                                     slot.contains(recordDigest) ? "with a" : "without a"));
-            SlotFiles cut = slot;
-            cut[record].resize(length);
-            Put(SlotFolder(2), cut);
-            ASSERT_FALSE(ArchiveMgr::Instance->EnterArchive(2));
-            ASSERT_EQ(FilesIn(SlotFolder(2)), cut);
-        }
-    }
-    SlotFiles digestAlone = saved;
-    digestAlone.erase(record);
-    Put(SlotFolder(2), digestAlone);
-    EXPECT_FALSE(ArchiveMgr::Instance->EnterArchive(2));
-    EXPECT_EQ(FilesIn(SlotFolder(2)), digestAlone);
-    EXPECT_TRUE(Sees(refusal));
-    EXPECT_EQ(Role::Name, "");
-
-    Put(SlotFolder(2), withoutDigest);
-    EXPECT_TRUE(ArchiveMgr::Instance->EnterArchive(2));
-    EXPECT_EQ(Role::Name, "墨客");
-}
-
-TEST_F(Restore, TakesTheRecordOfAnotherWriterThatLeftTheDigestOfAnEarlierSave) {
-    Load(SerialSlot());
-    SaveInto(4);
-    const std::string later = FilesIn(SlotFolder(4)).at(record);
-    Quit();
-    StartToTitle();
-    std::string otherPerson = SerialSlot().at(person);
-    otherPerson.replace(otherPerson.find("5000000000"), 10, "123");
-    struct Case {
-        const char* what;
-        std::string person;
-        std::string record;
-        bool loads;
-    };
-    // Each slot keeps the digest of the fixture's own save.
-    const Case cases[] = {
-        {"saved anew by another writer", otherPerson, later, true},
-        {"saved anew by another writer, its record cut", otherPerson, later.substr(0, later.size() - 1), false},
-        {"the same save, its record changed", SerialSlot().at(person), later, false},
-    };
-    for (const Case& each : cases) {
-        SCOPED_TRACE(each.what);
-        SlotFiles slot = SerialSlot();
-        slot[person] = each.person;
-        slot[record] = each.record;
-        Put(SlotFolder(2), slot);
-        ASSERT_EQ(ArchiveMgr::Instance->EnterArchive(2), each.loads);
-        if (each.loads) {
-            EXPECT_EQ(Main::Money(), 123);
-        } else {
-            EXPECT_EQ(Role::Name, "");
-            EXPECT_EQ(FilesIn(SlotFolder(2)), slot);
-        }
-        Quit();
-        StartToTitle();
-    }
 }
 
 /// What a folder holds, by name: the bytes of a regular file, or the kind of anything else, which is never opened.
@@ -498,6 +454,157 @@ TEST_F(Restore, NeverWaitsOnAFileThatIsNoRegularFile) {
             EXPECT_EQ(Snapshot(SlotFolder(2)), before);
             RunUntil([&] { return !IsShown("TongzhiText"); });
         }
+}
+
+/// The lengths at which the record, cut there, still parses.
+std::vector<std::size_t> CutsThatParse(const std::string& record) {
+    std::vector<std::size_t> cuts;
+    for (std::size_t length = 0; length < record.size(); ++length)
+        if (RoleData::RoleInfo().ParseFromString(record.substr(0, length)))
+            cuts.push_back(length);
+    return cuts;
+}
+
+bool HasEveryPart(const RoleData::RoleInfo& record) {
+    return record.has_alltaskdata() && record.has_achievementdata() && record.has_timedata() &&
+           record.has_itemmodel() && record.has_curactivitydata() && record.has_bookdata() && record.has_jiajudata() &&
+           record.has_propertydata();
+}
+
+TEST_F(Restore, WritesTheDigestThatTheFormatDescribes) {
+    const SlotFiles slot = SerialSlot();
+    EXPECT_EQ(RecordDigest(slot.at(record), slot.at(person)), slot.at(recordDigest));
+}
+
+TEST_F(Restore, RefusesTheGamesOwnRecordCutAtAnyByteAndLeavesTheSlotAsItIs) {
+    Load(SerialSlot());
+    SaveInto(4);
+    const SlotFiles saved = FilesIn(SlotFolder(4));
+    const std::string whole = saved.at(record);
+    const std::vector<std::size_t> parsing = CutsThatParse(whole);
+    // The start of the record, and one more for each part but the last.
+    ASSERT_GE(parsing.size(), 8U);
+    Quit();
+    StartToTitle();
+    for (const std::string& digest : {saved.at(recordDigest), EarlierDigest(saved.at(recordDigest))}) {
+        SlotFiles slot = saved;
+        slot[recordDigest] = digest;
+        for (std::size_t length = 0; length < whole.size(); ++length) {
+            SlotFiles cut = slot;
+            cut[record].resize(length);
+            EXPECT_THROW(CheckRecordIsWhole(cut), DamagedSave)
+                << length << " of " << whole.size() << " bytes beside " << digest;
+        }
+        slot.erase(record);
+        EXPECT_THROW(CheckRecordIsWhole(slot), DamagedSave);
+    }
+
+    std::vector<SlotFiles> slots;
+    for (const std::size_t length : parsing) {
+        slots.push_back(saved);
+        slots.back()[record].resize(length);
+    }
+    slots.push_back(saved);
+    slots.back()[record].resize(whole.size() - 1);
+    slots.push_back(saved);
+    slots.back().erase(record);
+    for (const SlotFiles& slot : slots) {
+        SCOPED_TRACE(fmt::format("a record of {} bytes", slot.contains(record) ? slot.at(record).size() : 0));
+        Put(SlotFolder(2), slot);
+        ASSERT_FALSE(ArchiveMgr::Instance->EnterArchive(2));
+        EXPECT_TRUE(Sees(refusal));
+        EXPECT_EQ(Role::Name, "");
+        ASSERT_EQ(FilesIn(SlotFolder(2)), slot);
+    }
+}
+
+TEST_F(Restore, LoadsEverySoundRecordWhateverStandsBesideIt) {
+    const SlotFiles slot = SerialSlot();
+    const std::string& whole = slot.at(record);
+    // All but the last part, which the slot's own digest would refuse.
+    const std::string start = whole.substr(0, 30);
+    const auto with = [&](std::initializer_list<std::pair<const char*, std::optional<std::string>>> changes) {
+        SlotFiles files = slot;
+        for (const auto& [name, bytes] : changes)
+            if (bytes)
+                files[name] = *bytes;
+            else
+                files.erase(name);
+        return files;
+    };
+    ASSERT_THROW(CheckRecordIsWhole(with({{record, start}})), DamagedSave);
+    std::string otherPerson = slot.at(person);
+    otherPerson.replace(otherPerson.find("5000000000"), 10, "123");
+    const std::string withoutTime = RecordWith([](auto& info) { info.clear_timedata(); });
+    const std::string twoParts = RecordWith([](auto& info) {
+        info.Clear();
+        info.mutable_bookdata()->set_remaincelvechapter(2);
+        info.mutable_propertydata();
+    });
+    // It would refuse that start, were it read.
+    std::string large = slot.at(recordDigest);
+    const std::string cutToNothing = large.substr(large.find("\n0 ") + 1, 67);
+    while (large.size() <= largestRecordDigest)
+        large += cutToNothing;
+    ASSERT_THROW(CheckRecordIsWhole(with({{record, start}, {recordDigest, large}})), DamagedSave);
+    const Path outside = Scratch() / "digest";
+    DiskFiles().Write(outside, slot.at(recordDigest));
+
+    struct Case {
+        const char* what;
+        SlotFiles files;
+        /// Put in place of the digest; the digest of the files stays otherwise.
+        std::optional<Oddity> digest{};
+        bool isLinkToTheDigest = false;
+    };
+    const Case cases[] = {
+        {"a record without a digest", with({{recordDigest, std::nullopt}})},
+        {"a record with two of its parts", with({{record, twoParts}, {recordDigest, std::nullopt}})},
+        {"a record of zero bytes", with({{record, ""}, {recordDigest, std::nullopt}})},
+        {"a record saved anew with the same person file", with({{record, RecordWith([](auto&) {})}})},
+        {"a record saved anew with the same person file, without a part", with({{record, withoutTime}})},
+        {"the same beside the digest of an earlier version",
+         with({{record, withoutTime}, {recordDigest, EarlierDigest(slot.at(recordDigest))}})},
+        {"a record saved anew with another person file", with({{person, otherPerson}, {record, start}})},
+        {"zero bytes saved with another person file", with({{person, otherPerson}, {record, ""}})},
+        {"a digest emptied", with({{record, start}, {recordDigest, ""}})},
+        {"a digest cut in its first line", with({{record, start}, {recordDigest, slot.at(recordDigest).substr(0, 9)}})},
+        {"a digest of random bytes", with({{record, start}, {recordDigest, "\x9c\x01\xff\n 3"}})},
+        {"a digest larger than any that the game writes", with({{record, start}, {recordDigest, large}})},
+        {"a digest that is a folder", with({{record, start}}), Oddity::Folder},
+        {"a digest that is a pipe", with({{record, start}}), Oddity::Pipe},
+        {"a digest that is a link to a device", with({{record, start}}), Oddity::Device},
+        {"a digest that is a link to the digest", with({{record, start}}), std::nullopt, true},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        Quit();
+        Put(SlotFolder(2), each.files);
+        if (each.digest)
+            PutOddity(SlotFolder(2) / recordDigest, *each.digest);
+        if (each.isLinkToTheDigest) {
+            std::filesystem::remove(SlotFolder(2) / recordDigest);
+            std::filesystem::create_symlink(outside, SlotFolder(2) / recordDigest);
+        }
+        const auto before = Snapshot(SlotFolder(2));
+        StartToTitle();
+        ASSERT_TRUE(ArchiveMgr::Instance->EnterArchive(2));
+        EXPECT_EQ(Role::Name, "墨客");
+        EXPECT_TRUE(HasEveryPart(RoleDataModel::Instance().Record()));
+        EXPECT_EQ(Snapshot(SlotFolder(2)), before);
+    }
+    // The parts that were there are kept, and the others are created.
+    ASSERT_TRUE(ArchiveMgr::Instance->SaveArchive(2));
+    RoleData::RoleInfo saved;
+    ASSERT_TRUE(saved.ParseFromString(FilesIn(SlotFolder(2)).at(record)));
+    EXPECT_TRUE(HasEveryPart(saved));
+    EXPECT_THAT(saved.jiajudata().curupdatingjiajulist(), testing::ElementsAre("10003", "10025"));
+    EXPECT_THAT(saved.propertydata().fakeskill(), testing::ElementsAre(46, 51, 58, 43));
+    EXPECT_EQ(DiskFiles().Read(outside), slot.at(recordDigest));
+
+    // Whatever a digest is cut to, a whole record beside it loads.
+    for (std::size_t length = 0; length < slot.at(recordDigest).size(); ++length)
+        EXPECT_NO_THROW(CheckRecordIsWhole(with({{recordDigest, slot.at(recordDigest).substr(0, length)}}))) << length;
 }
 
 } // namespace

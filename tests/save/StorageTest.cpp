@@ -249,30 +249,35 @@ TEST_F(Storage, ADeleteKeepsTheSummariesSetAsideInTheSlot) {
     EXPECT_EQ(KeptByDelete(slot).size(), 4U);
 }
 
-/// The bytes kept in the slot under a summary's names: each that is a folder holds one file.
-std::multiset<std::string> SummariesIn(const Path& slot) {
+/// The bytes kept in the slot under a summary's names and those of the drafts set aside: each that is a folder holds
+/// one file.
+std::multiset<std::string> KeptCopiesIn(const Path& slot) {
     std::multiset<std::string> kept;
     for (const Path& entry : DiskFiles().List(slot))
-        if (entry.filename().string().starts_with(SlotFile::summary))
+        if (const std::string name = entry.filename();
+            name.starts_with(SlotFile::summary) || SlotFile::IsSetAside(name))
             kept.insert(DiskFiles().Read(DiskFiles().IsFolder(entry) ? entry / "inside" : entry));
     return kept;
 }
 
-TEST_P(FailingDisk, KeepsSummariesThatCannotBeReadWhereverTheSaveOverASlotFails) {
+TEST_P(FailingDisk, KeepsCopiesSetAsideThatCannotBeReadWhereverTheSaveOverASlotFails) {
     const auto prepare = [&] {
         SlotFiles slot = SerialSlot();
         slot.erase(SlotFile::summary);
         slot["ArchiveMsg.json.damaged.2"] = "hello";
+        slot["DraftFile.json.damaged.2"] = "a draft dropped later";
         Put(SlotFolder(2), slot);
         for (const auto& [name, bytes] :
-             {std::pair{"ArchiveMsg.json", "the summary"}, std::pair{"ArchiveMsg.json.damaged", "an earlier copy"}}) {
+             {std::pair{"ArchiveMsg.json", "the summary"}, std::pair{"ArchiveMsg.json.damaged", "an earlier copy"},
+              std::pair{"DraftFile.json.damaged", "a dropped draft"}}) {
             DiskFiles().CreateFolders(SlotFolder(2) / name);
             DiskFiles().Write(SlotFolder(2) / name / "inside", bytes);
         }
         StartToTitle();
         EnterSlot(2);
     };
-    const std::multiset<std::string> unreadable{"the summary", "an earlier copy", "hello"};
+    const std::multiset<std::string> unreadable{"the summary", "an earlier copy", "hello", "a dropped draft",
+                                                "a draft dropped later"};
     bool failed = true;
     for (int operation = 1; failed; ++operation) {
         SCOPED_TRACE(operation);
@@ -282,7 +287,7 @@ TEST_P(FailingDisk, KeepsSummariesThatCannotBeReadWhereverTheSaveOverASlotFails)
         failed = disk.HasFailed();
         ForgiveErrors("the disk has failed");
         StartToTitle();
-        std::multiset<std::string> kept = SummariesIn(SlotFolder(2));
+        std::multiset<std::string> kept = KeptCopiesIn(SlotFolder(2));
         if (DiskFiles().KindOf(SlotFolder(2) / SlotFile::summary) == EntryKind::File)
             kept.erase(kept.find(DiskFiles().Read(SlotFolder(2) / SlotFile::summary)));
         EXPECT_EQ(kept, unreadable) << saved;
@@ -291,7 +296,7 @@ TEST_P(FailingDisk, KeepsSummariesThatCannotBeReadWhereverTheSaveOverASlotFails)
     // The next save keeps them too.
     EnterSlot(2);
     EXPECT_TRUE(ArchiveMgr::Instance->SaveArchive(2));
-    std::multiset<std::string> kept = SummariesIn(SlotFolder(2));
+    std::multiset<std::string> kept = KeptCopiesIn(SlotFolder(2));
     kept.erase(kept.find(DiskFiles().Read(SlotFolder(2) / SlotFile::summary)));
     EXPECT_EQ(kept, unreadable);
 }
@@ -451,12 +456,17 @@ TEST_F(Storage, KeepsTheSummariesSetAsideInASlotThatARecordMovesInto) {
 }
 
 TEST_F(Storage, KeepsTheRecordThatASaveWroteOverOneThatAnEarlyVersionLeft) {
-    // Left by an early version at the start that moved it, because it could not be removed then.
-    Put(LegacyFolder(), {{SlotFile::record, "\x12\x00"}});
-    Put(SlotFolder(1), SerialSlot());
-    StartToTitle();
-    EXPECT_THAT(FilesIn(LegacyFolder()), IsEmpty());
-    EXPECT_EQ(FilesIn(SlotFolder(1)), SerialSlot());
+    SlotFiles slot = SerialSlot();
+    const std::string digest = slot.at(SlotFile::recordDigest);
+    for (const std::string& written : {digest, EarlierDigest(digest)}) {
+        slot[SlotFile::recordDigest] = written;
+        // Left by an early version at the start that moved it, because it could not be removed then.
+        Put(LegacyFolder(), {{SlotFile::record, "\x12\x00"}});
+        Put(SlotFolder(1), slot);
+        StartToTitle();
+        EXPECT_THAT(FilesIn(LegacyFolder()), IsEmpty());
+        EXPECT_EQ(FilesIn(SlotFolder(1)), slot);
+    }
 }
 
 TEST_F(Storage, LeavesAnUnreadableLegacySaveWhereItIs) {

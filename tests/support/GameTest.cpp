@@ -237,8 +237,8 @@ void GameTest::CheckScreen(const std::string& name) {
         driver_->Shot(Path(folder) / (name + ".png"));
 }
 
-bool GameTest::Logged(std::string_view text) const {
-    return std::ranges::any_of(log_, [&](const std::string& line) { return Contains(line, text); });
+std::ptrdiff_t GameTest::TimesLogged(std::string_view text) const {
+    return std::ranges::count_if(log_, [&](const std::string& line) { return Contains(line, text); });
 }
 
 void GameTest::ExpectError(std::string_view text) {

@@ -15,6 +15,7 @@
 #include "platform/device/Device.h"
 #include "platform/device/LocalVideos.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/TemplateName.h"
 #include "tools/bot/TemporaryFolder.h"
 #include "tools/drive/Driver.h"
 
@@ -23,6 +24,11 @@ namespace ink {
 class Application;
 class BuiltInServer;
 class ComponentCatalog;
+
+/// Opens the templates that a test writes for itself, which no start checks.
+struct TemplateOfTest {
+    static TemplateName Named(std::string path) { return {TemplateName::Checked{}, std::move(path)}; }
+};
 
 /// Gives the draws that a test has queued, and seeded ones when there are none left.
 class ScriptedRandom : public Random {
@@ -89,7 +95,9 @@ protected:
     /// variable INK_SHOTS set to a folder, it also writes the screen there as `name`.png.
     void CheckScreen(const std::string& name);
 
-    bool Logged(std::string_view text) const;
+    bool Logged(std::string_view text) const { return TimesLogged(text) > 0; }
+    /// The number of lines logged that contain the text.
+    std::ptrdiff_t TimesLogged(std::string_view text) const;
     /// An error that contains the text must have been logged; all such are forgiven.
     void ExpectError(std::string_view text);
     /// Errors that contain the text are forgiven, if there are any.

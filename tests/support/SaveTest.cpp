@@ -46,10 +46,19 @@ std::string Record() {
     return record.SerializeAsString();
 }
 
-/// The record's length and SHA-256, and the person file's SHA-256.
+/// The record's length and SHA-256, the person file's SHA-256, and the SHA-256 of the record up to the start of each
+/// of its fields, where it would still parse, but without its last part and those after the cut.
 constexpr const char* recordDigest =
     "38 fadbc2c54afc0ed6c2e4651d4a9e7caa14e23e070bed7dd3e642b734becd14f9\n"
-    "JsonPerson.json c7e1f32ee1b78484b1fcdc365cd80f80ee06afc9f4a70537d02f77b99bfe95b5\n";
+    "JsonPerson.json c7e1f32ee1b78484b1fcdc365cd80f80ee06afc9f4a70537d02f77b99bfe95b5\n"
+    "0 e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855\n"
+    "2 08da7c45cb204377e7e42249cda5713fa865116ddbb4cb5a1949b2e5b438a6ab\n"
+    "4 ec2b8ae5516428b00214e53d00785d4be27ef9eb29b36e1f2d89d170376e2db2\n"
+    "6 a94d783612a869defd856c83aee19f5daf31451b7250d02fac7edb528a21ea8b\n"
+    "8 033d5a9b24b90206b9fb8e2c1c629e41d21991e0abf69166cbfe2169bd97ac41\n"
+    "10 c8881aa4af78937febd2e0d0ec76335e151b1d909468c2f464be88cc2bb73b83\n"
+    "14 b5fc562cdecc3a3da69139ec7797806135a61937fd86629bc247dd46c9b995ba\n"
+    "30 d635bdc7a6f9a12a30c7c4bbb37e14448f6d78b60f274155a220df49341c8b3f\n";
 
 } // namespace
 
@@ -77,6 +86,10 @@ SlotFiles SaveTest::DraftSlot() {
     files["DraftFile.json"] = draft;
     Edit(files, SlotFile::house, R"(["GS5123"])", "[]");
     return files;
+}
+
+std::string SaveTest::EarlierDigest(const std::string& digest) {
+    return digest.substr(0, digest.find('\n', digest.find('\n') + 1) + 1);
 }
 
 void SaveTest::Edit(SlotFiles& files, const char* file, std::string_view from, std::string_view to) {

@@ -21,6 +21,8 @@ protected:
     static SlotFiles SerialSlot();
     /// The same author with a draft, eight hours old, in place of the serial.
     static SlotFiles DraftSlot();
+    /// The first two lines of a digest, for the record and the person file, which are all that earlier versions wrote.
+    static std::string EarlierDigest(const std::string& digest);
     /// Replaces a text in one of the files; the text must be there.
     static void Edit(SlotFiles& files, const char* file, std::string_view from, std::string_view to);
 

@@ -23,13 +23,18 @@ void SerialGameTest::StartSerial(const std::string& title) {
         Tap("btn_closeStrategy");
 }
 
-void SerialGameTest::DraftBook() {
-    const auto isDone = [] { return TheCreating::S->PPS == TheCreating::S->finishPPS; };
+void SerialGameTest::BeginDraft() {
     Tap("btn_createNew");
     ReadNotices();
     Frames(framesPerSecond / 2);
     Tap("btn_createBook");
     Tap("CloseAdd");
+}
+
+void SerialGameTest::DraftBook() {
+    const auto isDone = [] { return TheCreating::S->PPS == TheCreating::S->finishPPS; };
+    if (!TheCreating::Drafting)
+        BeginDraft();
     while (!isDone()) {
         WaitForTheAuthor();
         Tap("Dragt");

@@ -10,7 +10,9 @@ class SerialGameTest : public GameTest {
 protected:
     /// After StartNewGame: drafts and uploads a book, and leaves it before its first chapter with no window open.
     void StartSerial(const std::string& title = "山河旧梦");
-    /// Creates the book that the new-book window proposes and works on it until it can be uploaded.
+    /// Creates the draft of the book that the new-book window proposes.
+    void BeginDraft();
+    /// Begins the draft, unless one is under way, and works on it until it can be uploaded.
     void DraftBook();
     void UploadBook(const std::string& title);
 

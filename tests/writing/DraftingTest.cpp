@@ -393,6 +393,18 @@ TEST_F(DraftingTest, ThoughtsFollowEnergyAndFadeAtRest) {
     EXPECT_EQ(TextOf("Thought2"), "Lay了！");
 }
 
+TEST_F(DraftingTest, BedtimeIsThoughtOnceForEachNewerLineWhileTheClockStands) {
+    Tap("btn_pause");
+    ThinkandCom& thoughts = *ThinkandCom::S;
+    thoughts.Tstring = {"甲", "乙", "丙"};
+    SetHour(22);
+    Frames(30);
+    EXPECT_THAT(thoughts.Tstring, ElementsAre("乙", "丙", "Lay了！"));
+    thoughts.Addthink("获得了灵感！");
+    Frames(30);
+    EXPECT_THAT(thoughts.Tstring, ElementsAre("Lay了！", "获得了灵感！", "Lay了！"));
+}
+
 TEST_F(DraftingTest, GlyphsFanOutAndRemoveThemselves) {
     Tap("btn_pause");
     const Handle<Node> holder = FindInScene("Zzz");

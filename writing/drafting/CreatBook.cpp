@@ -18,7 +18,7 @@ constexpr int firstThemes = 5;
 const TemplateName newBookWindow{"CreatNew"};
 
 // There is one book at a time, so the result is the new-book window only when nothing is under way.
-Handle<Node> OpenWindowOrCurrentWork(std::string_view templatePath) {
+Handle<Node> OpenWindowOrCurrentWork(const TemplateName& window) {
     if (TheCreating::Drafting) {
         TheCreating::S->ChargeMenu();
         return nullptr;
@@ -27,12 +27,12 @@ Handle<Node> OpenWindowOrCurrentWork(std::string_view templatePath) {
         ShouruList::S->CreatList();
         return nullptr;
     }
-    Node& window = UIUtil::InstantiateStretched(templatePath, *FindInScene("Event2"));
+    Node& opened = UIUtil::InstantiateStretched(window, *FindInScene("Event2"));
     if (Bookmanerge::S->BookThemeList.empty())
         Bookmanerge::S->MakePre(firstThemes);
     Bookmanerge::S->MakeList();
     Guide::S->GuideCharge(Guide::NewBook);
-    return &window;
+    return &opened;
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Statics.h"
+#include "platform/scene/TemplateName.h"
 
 namespace ink {
 
@@ -28,7 +29,7 @@ public:
 private:
     static inline const PerRuntime resets{IsWriting};
 
-    std::string PreCreat;
+    TemplateName PreCreat;
     Handle<Node> window_;
 };
 

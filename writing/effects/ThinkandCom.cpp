@@ -39,7 +39,8 @@ void ThinkandCom::OnCreate() {
 void ThinkandCom::OnFirstFrame() { Lay = Role::Enegy() < lowEnergy; }
 
 void ThinkandCom::OnFrame() {
-    if (Main::S->TimeShow() == bedtime && Ttexts.back()->Text() != bedtimeThought)
+    // The lines held, not the ones shown: those stand still while time does, and the thought would fill them all.
+    if (Main::S->TimeShow() == bedtime && Tstring.back() != bedtimeThought)
         Addthink(bedtimeThought);
     WatchEnergy();
     if (!Main::TimeFlow)

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/TemplateName.h"
 
 namespace ink {
 
@@ -25,10 +26,10 @@ private:
     bool PlaceLight(Node& icon);
     Routine TryAgin(Handle<Node> icon);
 
-    std::string Zimu;
+    TemplateName Zimu;
     /// The four skills, and then the pit.
     std::vector<std::string> Zimus;
-    std::string Light;
+    TemplateName Light;
     /// The newest inspiration icon has found its place.
     bool createLightFlag = false;
 };

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/TemplateName.h"
 
 namespace ink {
 
@@ -32,7 +33,7 @@ public:
     std::vector<Handle<LightChooseView>> curLightChooseList;
 
 private:
-    std::string LightCost;
+    TemplateName LightCost;
     Handle<Node> trans_lightGrid;
     Handle<Label> Lcom;
     Handle<Label> Lcom1;

@@ -7,6 +7,7 @@
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Statics.h"
+#include "platform/scene/TemplateName.h"
 #include "writing/serial/TheUpdateingBookItem.h"
 #include "writing/strategies/Celus.h"
 
@@ -84,7 +85,7 @@ private:
     void ChargeType();
 
     /// The strategy window's template.
-    std::string Title;
+    TemplateName Title;
     Handle<Node> strategyWindow_;
     /// The hour of this frame, and the hour up to which the hour step has looked.
     std::array<int, 2> Tim{};
