@@ -5,6 +5,7 @@
 #include "app/Settings.h"
 #include "platform/base/Strings.h"
 #include "platform/device/Device.h"
+#include "platform/device/FolderLock.h"
 #include "platform/device/Log.h"
 
 namespace ink {
@@ -31,6 +32,7 @@ Path Below(Path folder, const std::string& path) {
 
 /// Each file is followed by the field "path" that names its folder.
 void Store(const std::vector<FormPart>& form) {
+    const FolderLock::Work work(TheDevice().folderLock);
     Files& files = *TheDevice().files;
     for (std::size_t i = 0; i + 1 < form.size(); ++i) {
         const std::optional<std::string>& name = form[i].fileName;

@@ -31,7 +31,7 @@ public:
             !unknownSize && size > largestFile)
             Fail(fmt::format("it holds {} bytes, and a settings file may hold no more than {}", size, largestFile));
         try {
-            keys_ = Json::parse(DiskFiles().Read(file_));
+            keys_ = Json::parse(InstalledFiles().Read(file_));
         } catch (const std::exception& failure) {
             Fail(failure.what());
         }

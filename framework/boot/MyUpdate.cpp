@@ -3,6 +3,7 @@
 #include "framework/common/PathConstant.h"
 #include "platform/base/Strings.h"
 #include "platform/device/Device.h"
+#include "platform/device/FolderLock.h"
 #include "platform/device/Log.h"
 
 namespace ink {
@@ -43,25 +44,38 @@ std::vector<std::string> MyUpdate::ListedPaths(std::string_view list) {
     return paths;
 }
 
-// The files are small and local, so one frame for the boot screen is all the waiting there is.
-Routine MyUpdate::CopyFromStreamToPersist(std::function<void()> okCallBack) {
-    co_await NextFrame();
+namespace {
+
+/// Copies the listed tables into the data folder, all of them into one folder, and counts the failures.
+int CopyTables() {
+    // The installed files are read through a view that can change nothing.
+    const InstalledFiles installed;
+    const FolderLock::Work work(TheDevice().folderLock);
     std::string list;
     const bool listCopied = Attempt([&](Files& files) {
-        list = files.Read(PathConstant::GetVersionStreamPath());
+        list = installed.Read(PathConstant::GetVersionStreamPath());
         Store(files, PathConstant::GetVersionPersistentPath(), list);
     });
 
     int failures = listCopied ? 0 : 1;
-    for (const std::string& path : ListedPaths(list)) {
+    for (const std::string& path : MyUpdate::ListedPaths(list)) {
         const bool copied = Attempt([&](Files& files) {
             files.CreateFolders(PathConstant::GetFileInPersistentPath(PathConstant::tableFolder));
             // A full disk must not leave half a table in place of a whole one.
             Store(files, PathConstant::GetFileInPersistentPath(path),
-                  files.Read(PathConstant::GetFileInStreamPath(path)));
+                  installed.Read(PathConstant::GetFileInStreamPath(path)));
         });
         failures += copied ? 0 : 1;
     }
+    return failures;
+}
+
+} // namespace
+
+// The files are small and local, so one frame for the boot screen is all the waiting there is.
+Routine MyUpdate::CopyFromStreamToPersist(std::function<void()> okCallBack) {
+    co_await NextFrame();
+    const int failures = CopyTables();
     if (failures == 0)
         Log::Info("所有文件加载成功！");
     else

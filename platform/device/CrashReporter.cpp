@@ -17,6 +17,9 @@ namespace {
 // A signal handler may not allocate, so all it needs is prepared here.
 std::string reportFolder;
 std::string reportFile;
+/// Where the folder lies in the data folder, when it does: the report is then written through the lock's open folder.
+std::string reportFolderName;
+std::string reportFileName;
 std::string reportHeading;
 /// The data folder's lock, when the reports go into it.
 const FolderLock* reportLock = nullptr;
@@ -29,11 +32,24 @@ void WriteReport(int signal) {
         std::ignore = std::raise(signal);
         return;
     }
-    mkdir(reportFolder.c_str(), 0755);
+    // In the folder held, the report's folder is opened from it and never through a link.
+    int folder = AT_FDCWD;
+    const char* name = reportFile.c_str();
+    if (reportLock != nullptr) {
+        mkdirat(reportLock->Descriptor(), reportFolderName.c_str(), 0755);
+        folder = openat(reportLock->Descriptor(), reportFolderName.c_str(),
+                        O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        name = reportFileName.c_str();
+    } else {
+        mkdir(reportFolder.c_str(), 0755);
+    }
     // Created afresh, as every file of the game is: a link at the name is removed, never written through.
-    unlink(reportFile.c_str());
+    unlinkat(folder, name, 0);
     const int descriptor =
-        open(reportFile.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+        folder == -1 ? -1
+                     : openat(folder, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (folder >= 0)
+        close(folder);
     if (descriptor >= 0) {
         std::array<void*, 64> frames{};
         WriteText(descriptor, reportHeading.c_str());
@@ -49,9 +65,12 @@ void WriteReport(int signal) {
 
 void LocalCrashReporter::CatchCrashes() {
     reportFolder = folder_.string();
-    reportFile = (folder_ / fmt::format("crash-{}.txt", Clock().UnixMilliseconds())).string();
     reportHeading = fmt::format("application: {}\nsignal: ", appId_);
-    reportLock = lock_.get();
+    reportFileName = fmt::format("crash-{}.txt", Clock().UnixMilliseconds());
+    reportFile = (folder_ / reportFileName).string();
+    reportFolderName = folder_.filename().string();
+    // Only a folder right in the data folder is reached through the lock.
+    reportLock = lock_ != nullptr && folder_.parent_path() == lock_->Folder() ? lock_.get() : nullptr;
 
     // The first backtrace loads a library, which a handler could not do.
     void* frame = nullptr;

@@ -2,10 +2,17 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
+#include <cstdint>
+#include <dirent.h>
 #include <fcntl.h>
+#include <linux/openat2.h>
+#include <optional>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -25,7 +32,11 @@ class OpenFile {
 public:
     /// Never waits: a pipe or a device at the name could otherwise keep the game at the open.
     OpenFile(const Path& path, int flags, const char* action)
-        : path_(path), action_(action), descriptor_(open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0644)) {
+        : OpenFile(AT_FDCWD, path.string(), flags, path, action) {}
+    /// The name in an open folder, or, with AT_FDCWD, the path.
+    OpenFile(int folder, const std::string& name, int flags, const Path& path, const char* action)
+        : path_(path), action_(action),
+          descriptor_(openat(folder, name.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0644)) {
         Checked(descriptor_);
     }
     OpenFile(const OpenFile&) = delete;
@@ -52,13 +63,13 @@ void RequireRegular(const struct stat& status, const Path& file) {
         throw FileError("cannot read " + file.string() + ": it is not a regular file");
 }
 
-/// The bytes of a regular file. A pipe or a device could keep the game waiting, or feed it forever: only regular files
-/// are read. The check before opening spares a device the open, and the one after it covers a swap in between.
-std::string ReadRegular(const Path& file, int flags, std::size_t limit = std::string().max_size()) {
+/// No more than a string can hold.
+constexpr std::size_t noLimit = std::string().max_size();
+
+/// The bytes of an open file, which must be a regular one of no more than `limit` bytes: a pipe or a device could keep
+/// the game waiting, or feed it forever.
+std::string ReadOpened(const OpenFile& opened, const Path& file, std::size_t limit = noLimit) {
     struct stat status {};
-    if (stat(file.c_str(), &status) == 0)
-        RequireRegular(status, file);
-    const OpenFile opened(file, O_RDONLY | flags, "read");
     opened.Checked(fstat(opened.Descriptor(), &status));
     RequireRegular(status, file);
     const auto tooLarge = [&] {
@@ -75,6 +86,157 @@ std::string ReadRegular(const Path& file, int flags, std::size_t limit = std::st
             throw tooLarge();
     }
     return bytes;
+}
+
+/// The bytes of a regular file. The check before opening spares a device the open, and the one after it covers a swap
+/// in between.
+std::string ReadRegular(const Path& file, int flags, std::size_t limit = noLimit) {
+    struct stat status {};
+    if (stat(file.c_str(), &status) == 0)
+        RequireRegular(status, file);
+    return ReadOpened(OpenFile(file, O_RDONLY | flags, "read"), file, limit);
+}
+
+/// A descriptor, closed with it.
+class Descriptor {
+public:
+    explicit Descriptor(int descriptor) : descriptor_(descriptor) {}
+    Descriptor(Descriptor&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    Descriptor& operator=(Descriptor&&) = delete;
+    ~Descriptor() {
+        if (descriptor_ >= 0)
+            close(descriptor_);
+    }
+
+    int Get() const { return descriptor_; }
+
+private:
+    int descriptor_;
+};
+
+/// Whether the system can open a path beneath a folder with no link followed in one step; where it cannot, the names
+/// are opened one at a time.
+std::atomic<bool> hasOpenBeneath{true};
+
+/// Opens the path, relative to the folder, with no link followed at any step and nothing outside the folder reached;
+/// "." is the folder itself. -1 with errno set when that fails.
+int OpenBeneath(int folder, const Path& relative, int flags) {
+    flags |= O_CLOEXEC | O_NOFOLLOW | ((flags & O_PATH) != 0 ? 0 : O_NONBLOCK);
+    if (hasOpenBeneath.load(std::memory_order_relaxed)) {
+        open_how how{};
+        how.flags = static_cast<std::uint64_t>(flags);
+        how.resolve = RESOLVE_BENEATH | RESOLVE_NO_SYMLINKS | RESOLVE_NO_MAGICLINKS;
+        const long descriptor = syscall(SYS_openat2, folder, relative.c_str(), &how, sizeof how);
+        if (descriptor >= 0 || errno != ENOSYS)
+            return static_cast<int>(descriptor);
+        hasOpenBeneath.store(false, std::memory_order_relaxed);
+    }
+    // Each folder on the way is opened from the one before, none of them through a link.
+    std::optional<Descriptor> reached;
+    const auto current = [&] { return reached ? reached->Get() : folder; };
+    const std::vector<Path> names(relative.begin(), relative.end());
+    for (std::size_t i = 0; i + 1 < names.size(); ++i) {
+        if (names[i] == "..") {
+            errno = EXDEV;
+            return -1;
+        }
+        const int next = openat(current(), names[i].c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (next < 0)
+            return -1;
+        reached.emplace(next);
+    }
+    if (names.empty() || names.back() == "..") {
+        errno = names.empty() ? ENOENT : EXDEV;
+        return -1;
+    }
+    return openat(current(), names.back().c_str(), flags, 0644);
+}
+
+/// Throws the FileError of the last failed call.
+[[noreturn]] void Fail(const char* action, const Path& path) {
+    const std::error_code error = errno != 0 ? LastError() : std::make_error_code(std::errc::io_error);
+    throw FileError(std::string("cannot ") + action + ' ' + path.string() + ": " + error.message(), error);
+}
+
+/// A path below a held folder, taken as the folder that holds its last name, reached as OpenBeneath does, and that
+/// name. An empty name stands for the held folder itself.
+struct Place {
+    Descriptor folder;
+    std::string name;
+};
+
+/// Where the path leads, or nothing, with errno set, when that cannot be reached without a link or outside the folder.
+std::optional<Place> Reach(int root, const Path& relative) {
+    const bool isRoot = relative == ".";
+    Place place{Descriptor(OpenBeneath(root, isRoot || !relative.has_parent_path() ? Path(".") : relative.parent_path(),
+                                       O_PATH | O_DIRECTORY)),
+                isRoot ? std::string() : relative.filename().string()};
+    if (place.name == "..")
+        errno = EXDEV;
+    if (place.folder.Get() < 0 || place.name == "..")
+        return std::nullopt;
+    return place;
+}
+
+/// The same, but one that cannot be reached is a failure of the action.
+Place Find(int root, const Path& full, const Path& relative, const char* action) {
+    std::optional<Place> place = Reach(root, relative);
+    if (!place)
+        Fail(action, full);
+    return std::move(*place);
+}
+
+EntryKind KindOfMode(mode_t mode) {
+    if (S_ISLNK(mode))
+        return EntryKind::Link;
+    if (S_ISDIR(mode))
+        return EntryKind::Folder;
+    return S_ISREG(mode) ? EntryKind::File : EntryKind::Other;
+}
+
+/// The names in an open folder, which it takes.
+std::vector<std::string> NamesIn(int folder, const Path& path) {
+    DIR* const listing = fdopendir(folder);
+    if (listing == nullptr) {
+        close(folder);
+        Fail("list", path);
+    }
+    std::vector<std::string> names;
+    errno = 0;
+    while (const dirent* entry = readdir(listing)) {
+        if (const std::string_view name = entry->d_name; name != "." && name != "..")
+            names.emplace_back(name);
+        errno = 0;
+    }
+    const int error = errno;
+    closedir(listing);
+    if (error != 0) {
+        errno = error;
+        Fail("list", path);
+    }
+    return names;
+}
+
+/// Removes the name in the folder and, when it names a folder, everything in it first; a link is removed as itself.
+void RemoveAt(int folder, const std::string& name, const Path& path) {
+    struct stat status {};
+    if (fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (errno == ENOENT)
+            return;
+        Fail("remove", path);
+    }
+    if (S_ISDIR(status.st_mode)) {
+        const int inner = openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (inner < 0)
+            Fail("remove", path);
+        const Descriptor kept(dup(inner));
+        for (const std::string& entry : NamesIn(inner, path))
+            RemoveAt(kept.Get(), entry, path / entry);
+    }
+    if (unlinkat(folder, name.c_str(), S_ISDIR(status.st_mode) ? AT_REMOVEDIR : 0) != 0 && errno != ENOENT)
+        Fail("remove", path);
 }
 
 } // namespace
@@ -97,61 +259,136 @@ Path Files::SetAside(const Path& file, std::string_view reason, const Path& as) 
     return aside;
 }
 
+std::string InstalledFiles::Read(const Path& file) const { return ReadRegular(file, 0); }
+
 DiskFiles::DiskFiles(const FolderLock& lock) : lock_(std::make_shared<FolderLock>(lock)) {}
 
 EntryKind DiskFiles::KindOf(const Path& path) {
     struct stat status {};
+    if (const std::optional<Path> relative = Beneath(path)) {
+        if (*relative == ".")
+            return EntryKind::Folder;
+        // What cannot be reached without a link on the way is not in the folder.
+        const std::optional<Place> place = Reach(lock_->Descriptor(), *relative);
+        if (!place || fstatat(place->folder.Get(), place->name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+            return EntryKind::None;
+        return KindOfMode(status.st_mode);
+    }
     if (lstat(path.c_str(), &status) != 0)
         return EntryKind::None;
-    if (S_ISLNK(status.st_mode))
-        return EntryKind::Link;
-    if (S_ISDIR(status.st_mode))
-        return EntryKind::Folder;
-    return S_ISREG(status.st_mode) ? EntryKind::File : EntryKind::Other;
+    return KindOfMode(status.st_mode);
 }
 
 std::vector<Path> DiskFiles::List(const Path& folder) {
-    std::error_code error;
     std::vector<Path> entries;
-    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error))
-        entries.push_back(entry->path());
-    Check(error, "list", folder);
+    if (const std::optional<Path> relative = Beneath(folder)) {
+        const int opened = OpenBeneath(lock_->Descriptor(), *relative, O_RDONLY | O_DIRECTORY);
+        if (opened < 0)
+            Fail("list", folder);
+        for (const std::string& name : NamesIn(opened, folder))
+            entries.push_back(folder / name);
+    } else {
+        std::error_code error;
+        for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+             entry.increment(error))
+            entries.push_back(entry->path());
+        Check(error, "list", folder);
+    }
     std::ranges::sort(entries);
     return entries;
 }
 
-std::string DiskFiles::Read(const Path& file) { return ReadRegular(file, 0); }
+std::string DiskFiles::Read(const Path& file) {
+    if (Beneath(file))
+        return ReadOwnFile(file);
+    return ReadRegular(file, 0);
+}
 
-std::string DiskFiles::ReadOwnFile(const Path& file) { return ReadRegular(file, O_NOFOLLOW); }
+std::string DiskFiles::ReadOwnFile(const Path& file) { return ReadOwnFileUpTo(file, noLimit); }
 
 std::string DiskFiles::ReadOwnFileUpTo(const Path& file, std::size_t limit) {
-    return ReadRegular(file, O_NOFOLLOW, limit);
+    const std::optional<Path> relative = Beneath(file);
+    if (!relative)
+        return ReadRegular(file, O_NOFOLLOW, limit);
+    const Place place = Find(lock_->Descriptor(), file, *relative, "read");
+    if (place.name.empty()) {
+        errno = EISDIR;
+        Fail("read", file);
+    }
+    // The look first spares a device the open, and the one after the open covers a swap in between.
+    if (struct stat status{}; fstatat(place.folder.Get(), place.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0)
+        RequireRegular(status, file);
+    const OpenFile opened(place.folder.Get(), place.name, O_RDONLY | O_NOFOLLOW, file, "read");
+    return ReadOpened(opened, file, limit);
 }
 
 void DiskFiles::Write(const Path& file, std::string_view bytes) {
     BeforeChanging(file);
+    const std::optional<Path> relative = Beneath(file);
+    const std::optional<Place> place =
+        relative ? std::optional<Place>(Find(lock_->Descriptor(), file, *relative, "write")) : std::nullopt;
+    const int folder = place ? place->folder.Get() : AT_FDCWD;
+    const std::string name = place ? place->name : file.string();
+    if (name.empty()) {
+        errno = EISDIR;
+        Fail("write", file);
+    }
     // A link at the name is removed, not followed, and nothing planted there between the two steps is opened.
-    if (unlink(file.c_str()) != 0 && errno != ENOENT)
-        Check(LastError(), "write", file);
-    const OpenFile opened(file, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, "write");
+    if (unlinkat(folder, name.c_str(), 0) != 0 && errno != ENOENT)
+        Fail("write", file);
+    BeforeCreating(file);
+    const OpenFile opened(folder, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, file, "write");
     while (!bytes.empty())
         bytes.remove_prefix(opened.Checked(write(opened.Descriptor(), bytes.data(), bytes.size())));
 }
 
 void DiskFiles::Flush(const Path& path) {
-    const OpenFile opened(path, O_RDONLY, "flush");
-    opened.Checked(fsync(opened.Descriptor()));
+    const std::optional<Path> relative = Beneath(path);
+    if (!relative) {
+        const OpenFile opened(path, O_RDONLY, "flush");
+        opened.Checked(fsync(opened.Descriptor()));
+        return;
+    }
+    const Descriptor opened(OpenBeneath(lock_->Descriptor(), *relative, O_RDONLY));
+    if (opened.Get() < 0 || fsync(opened.Get()) != 0)
+        Fail("flush", path);
 }
 
 void DiskFiles::CreateFolders(const Path& folder) {
     BeforeChanging(folder);
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    Check(error, "create", folder);
+    const std::optional<Path> relative = Beneath(folder);
+    if (!relative) {
+        std::error_code error;
+        std::filesystem::create_directories(folder, error);
+        Check(error, "create", folder);
+        return;
+    }
+    // One folder at a time, each opened from the one before it; one that is a link is refused, never entered.
+    std::optional<Descriptor> reached;
+    for (const Path& name : *relative) {
+        if (name == ".")
+            continue;
+        const int current = reached ? reached->Get() : lock_->Descriptor();
+        if (name == ".." || (mkdirat(current, name.c_str(), 0755) != 0 && errno != EEXIST))
+            Fail("create", folder);
+        const int next = openat(current, name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (next < 0)
+            Fail("create", folder);
+        reached.emplace(next);
+    }
 }
 
 void DiskFiles::Remove(const Path& path) {
     BeforeChanging(path);
+    if (const std::optional<Path> relative = Beneath(path)) {
+        const Place place = Find(lock_->Descriptor(), path, *relative, "remove");
+        if (place.name.empty()) {
+            errno = EBUSY;
+            Fail("remove", path);
+        }
+        RemoveAt(place.folder.Get(), place.name, path);
+        return;
+    }
     std::error_code error;
     std::filesystem::remove_all(path, error);
     Check(error, "remove", path);
@@ -160,14 +397,41 @@ void DiskFiles::Remove(const Path& path) {
 void DiskFiles::Rename(const Path& from, const Path& to) {
     BeforeChanging(from);
     BeforeChanging(to);
-    std::error_code error;
-    std::filesystem::rename(from, to, error);
-    Check(error, "rename", from);
+    const std::optional<Path> source = Beneath(from);
+    const std::optional<Path> target = Beneath(to);
+    if (!source && !target) {
+        std::error_code error;
+        std::filesystem::rename(from, to, error);
+        Check(error, "rename", from);
+        return;
+    }
+    // Into or out of the folder held, a rename would reach it by a path.
+    if (!source || !target) {
+        errno = EXDEV;
+        Fail("rename", from);
+    }
+    const Place moved = Find(lock_->Descriptor(), from, *source, "rename");
+    const Place place = Find(lock_->Descriptor(), to, *target, "rename");
+    if (moved.name.empty() || place.name.empty()) {
+        errno = EBUSY;
+        Fail("rename", from);
+    }
+    if (renameat(moved.folder.Get(), moved.name.c_str(), place.folder.Get(), place.name.c_str()) != 0)
+        Fail("rename", from);
 }
 
 void DiskFiles::BeforeChanging(const Path& path) {
     if (lock_ != nullptr && lock_->Covers(path))
         lock_->Confirm();
+}
+
+std::optional<Path> DiskFiles::Beneath(const Path& path) const {
+    if (lock_ == nullptr || !lock_->Covers(path))
+        return std::nullopt;
+    const Path relative = path.lexically_relative(lock_->Folder()).lexically_normal();
+    if (relative.empty())
+        return Path(".");
+    return relative.string().ends_with('/') ? relative.parent_path() : relative;
 }
 
 } // namespace ink

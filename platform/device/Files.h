@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -38,8 +39,8 @@ public:
     virtual EntryKind KindOf(const Path& path) = 0;
     /// The entries of a folder, sorted.
     virtual std::vector<Path> List(const Path& folder) = 0;
-    /// Follows links, but refuses what is not a regular file, such as a folder, a pipe or a device, without waiting
-    /// on it.
+    /// Refuses what is not a regular file, such as a folder, a pipe or a device, without waiting on it. Follows links,
+    /// but for those below a folder that the game holds (see DiskFiles).
     virtual std::string Read(const Path& file) = 0;
     /// Reads as Read does, but only a regular file that stands at the name itself: a link there is refused, never
     /// followed, also one that takes the file's place after it was looked at.
@@ -80,25 +81,46 @@ public:
     Path SetAside(const Path& file, std::string_view reason, const Path& as = {});
 };
 
+/// The files that come with the game, such as the assets, the font and the settings, which it only ever reads. It has
+/// no operation that changes anything, so nothing that goes through it can pass the data folder's lock.
+class InstalledFiles {
+public:
+    /// As Files::Read: follows links, but refuses what is not a regular file without waiting on it.
+    std::string Read(const Path& file) const;
+};
+
+/// The disk. Below the folder of its lock, every operation goes through the lock's open folder, one name at a time,
+/// and follows no link at any step, the folders on the way included: whatever stands at a path, the game reads and
+/// writes only in the folder that it holds. Paths outside that folder are taken as they stand.
 class DiskFiles : public Files {
 public:
+    /// Holds no folder: for the programs and tests that prepare or look at a data folder from outside a game.
     DiskFiles() = default;
     /// Every change below the lock's folder first confirms that this game still holds it.
     explicit DiskFiles(const FolderLock& lock);
 
     EntryKind KindOf(const Path& path) override;
     std::vector<Path> List(const Path& folder) override;
+    /// Below the lock's folder, a link is refused there as anywhere else on the way.
     std::string Read(const Path& file) override;
     std::string ReadOwnFile(const Path& file) override;
     std::string ReadOwnFileUpTo(const Path& file, std::size_t limit) override;
     void Write(const Path& file, std::string_view bytes) override;
     void Flush(const Path& path) override;
     void CreateFolders(const Path& folder) override;
+    /// A link inside a folder is removed, never entered.
     void Remove(const Path& path) override;
     void Rename(const Path& from, const Path& to) override;
 
+protected:
+    /// Runs in Write between the removal of what stood at the name and the creation of the new file, so that a test
+    /// can put something in that place at that moment.
+    virtual void BeforeCreating(const Path& /*file*/) {}
+
 private:
     void BeforeChanging(const Path& path);
+    /// The path below the lock's folder, or nothing when the path lies outside it or there is no lock.
+    std::optional<Path> Beneath(const Path& path) const;
 
     /// Shares what it holds with the device's lock.
     std::shared_ptr<FolderLock> lock_;

@@ -51,6 +51,8 @@ struct FolderLock::Held {
 
     Path folder;
     int descriptor = -1;
+    /// How many Works are under way.
+    int works = 0;
 };
 
 FolderLock::FolderLock(const Path& folder) : held_(std::make_shared<Held>(folder)) {
@@ -79,10 +81,18 @@ bool FolderLock::IsHeldAtItsPath() const noexcept {
            held.st_dev == named.st_dev && held.st_ino == named.st_ino;
 }
 
+int FolderLock::Descriptor() const noexcept { return held_->descriptor; }
+
 void FolderLock::Confirm() {
     if (IsHeldAtItsPath())
         return;
     const Path& folder = held_->folder;
+    // Its files land in the folder held, so none of them goes into the one at the path; all that a change under way
+    // could still do there is leave it half made.
+    if (held_->works > 0)
+        throw FolderInUse(
+            fmt::format("the data folder {} was replaced while this game was changing it", folder.string()),
+            std::make_error_code(std::errc::device_or_resource_busy));
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
     std::error_code error;
@@ -94,5 +104,13 @@ void FolderLock::Confirm() {
     }
     close(std::exchange(held_->descriptor, descriptor));
 }
+
+FolderLock::Work::Work(FolderLock& lock) : held_(lock.held_) {
+    if (held_->works == 0)
+        lock.Confirm();
+    ++held_->works;
+}
+
+FolderLock::Work::~Work() { --held_->works; }
 
 } // namespace ink

@@ -29,7 +29,7 @@ bool Assets::Has(std::string_view file) const {
 
 std::string Assets::Read(std::string_view file) const {
     try {
-        return DiskFiles().Read(Locate(file));
+        return InstalledFiles().Read(Locate(file));
     } catch (const FileError& failure) {
         throw FatalError(failure.what());
     }
@@ -75,7 +75,7 @@ std::optional<Picture> Assets::ReadPicture(std::string_view path) const {
     pugi::xml_document document;
     std::string text;
     try {
-        text = DiskFiles().Read(Locate(file));
+        text = InstalledFiles().Read(Locate(file));
     } catch (const FileError& failure) {
         Log::Error("{}", failure.what());
         return std::nullopt;

@@ -48,7 +48,7 @@ private:
     static Mix_Chunk* Load(const Path& sound) {
         std::string bytes;
         try {
-            bytes = DiskFiles().Read(sound);
+            bytes = InstalledFiles().Read(sound);
         } catch (const FileError& failure) {
             Log::Error("cannot load the sound {}: {}; it is left out", sound.string(), failure.what());
             return nullptr;

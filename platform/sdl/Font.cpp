@@ -17,7 +17,7 @@ using Face = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
 /// The font file's bytes, read through the file layer, so that a pipe or a device at its name keeps no one waiting.
 std::string ReadFont(const Path& file) {
     try {
-        return DiskFiles().Read(file);
+        return InstalledFiles().Read(file);
     } catch (const FileError& failure) {
         throw FatalError("cannot load the font " + file.string() + ": " + failure.what());
     }

@@ -22,7 +22,7 @@ Owned<SDL_Surface> RasteriseAt(const Picture& picture, float scale) {
     const std::string what = "the picture " + picture.file.string();
     std::string bytes;
     try {
-        bytes = DiskFiles().Read(picture.file);
+        bytes = InstalledFiles().Read(picture.file);
     } catch (const FileError& failure) {
         Log::Error("cannot draw {}: {}", what, failure.what());
         return nullptr;

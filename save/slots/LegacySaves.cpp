@@ -3,6 +3,7 @@
 
 #include "framework/common/PathConstant.h"
 #include "platform/device/Device.h"
+#include "platform/device/FolderLock.h"
 #include "platform/scene/Guarded.h"
 #include "save/files/RecordDigest.h"
 #include "save/files/SavedValue.h"
@@ -62,6 +63,7 @@ void MoveRecord(Files& files, int slotNumber) {
 
 void ArchiveMgr::CheckOldArchive() {
     Guarded([] {
+        const FolderLock::Work work(TheDevice().folderLock);
         Files& files = *TheDevice().files;
         MoveSingleSave(files, TheDevice().dataFolder);
         for (int slot = 0; slot < slotCount; ++slot)

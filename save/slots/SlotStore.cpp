@@ -5,6 +5,7 @@
 
 #include "framework/common/PathConstant.h"
 #include "platform/device/Device.h"
+#include "platform/device/FolderLock.h"
 #include "platform/device/Log.h"
 #include "save/files/RecordDigest.h"
 
@@ -62,6 +63,7 @@ SlotStore::SlotStore(int slot)
       outgoing_(folder_.string() + ".old") {}
 
 void SlotStore::Settle() const {
+    const FolderLock::Work work(TheDevice().folderLock);
     if (PutInPlace() == OldFolder::Outdated) {
         files_.Flush(folder_.parent_path());
         Discard(outgoing_);
@@ -96,7 +98,7 @@ SlotFiles SlotStore::Read() const {
 }
 
 void SlotStore::Replace(const SlotFiles& contents) const {
-    TheDevice().folderLock.Confirm();
+    const FolderLock::Work work(TheDevice().folderLock);
     Settle();
     try {
         WriteIncoming(WithSetAsideFiles(contents));
@@ -120,7 +122,7 @@ void SlotStore::SetAside(const char* fileName) const {
 void SlotStore::Delete() const {
     // A replacement by a folder that holds only what stays, so that a deletion cut short leaves the whole slot or
     // none of it, never a slot that looks like a game and cannot be loaded.
-    TheDevice().folderLock.Confirm();
+    const FolderLock::Work work(TheDevice().folderLock);
     PutInPlace();
     SlotFiles kept;
     for (const char* name : {SlotFile::record, SlotFile::recordDigest})

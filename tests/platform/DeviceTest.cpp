@@ -218,5 +218,22 @@ TEST_F(DeviceTest, ACrashWritesNoReportIntoADataFolderThatAnotherGameHasTaken) {
     }
 }
 
+TEST_F(DeviceTest, ACrashWritesNoReportThroughALinkAtItsFolder) {
+    const Path data = Scratch() / "data";
+    const Path outside = Scratch() / "outside";
+    DiskFiles().CreateFolders(data);
+    DiskFiles().CreateFolders(outside);
+    std::filesystem::create_directory_symlink(outside, data / "crashes");
+    const auto crash = [&] {
+        const FolderLock lock(data);
+        LocalCrashReporter reporter(data / "crashes", lock);
+        reporter.CatchCrashes();
+        std::abort();
+    };
+    EXPECT_EXIT(crash(), testing::KilledBySignal(SIGABRT), "");
+    EXPECT_THAT(DiskFiles().List(outside), testing::IsEmpty());
+    EXPECT_EQ(DiskFiles().KindOf(data / "crashes"), EntryKind::Link);
+}
+
 } // namespace
 } // namespace ink

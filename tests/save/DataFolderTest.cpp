@@ -35,6 +35,20 @@ std::map<std::string, std::string> Everything(const Path& folder) {
     return found;
 }
 
+/// The same, but a link is taken as itself, so that what one points to is never read: its bytes are "-> " and where it
+/// points.
+std::map<std::string, std::string> EverythingAsItStands(const Path& folder) {
+    std::map<std::string, std::string> found;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        const std::string name = entry.path().lexically_relative(folder);
+        if (entry.is_symlink())
+            found[name] = "-> " + std::filesystem::read_symlink(entry.path()).string();
+        else
+            found[name] = entry.is_directory() ? "/" : DiskFiles().Read(entry.path());
+    }
+    return found;
+}
+
 /// A pen name, and how a slot's summary writes it.
 struct PenName {
     std::string text;
@@ -220,6 +234,9 @@ TEST_F(DataFolder, NoSlotEverHoldsFilesOfTwoCareersWhenASecondGameStartsDuringAS
             TheDevice().preferences->FlushNow();
             const Path theirs = options.dataFolder / "preferences.json";
             EXPECT_TRUE(!DiskFiles().Exists(theirs) || DiskFiles().Read(theirs).find("mark") == std::string::npos);
+            // The save under way was refused in the folder that it began in, and the next change finds the one at the
+            // path taken.
+            ExpectError("was replaced while this game was changing it");
             ExpectError("another game has taken");
             other->CloseInput();
             EXPECT_EQ(other->ExitCode(120), 0);
@@ -251,6 +268,113 @@ TEST_F(DataFolder, NoSlotEverHoldsFilesOfTwoCareersWhenASecondGameStartsDuringAS
     }
     Quit();
     EXPECT_EQ(FilesIn(moved / "archives_1"), SerialSlot());
+}
+
+/// The disk, with something done in Write between the removal of what stood at the name and the creation of the file.
+class DiskWithAGap : public DiskFiles {
+public:
+    DiskWithAGap(const FolderLock& lock, std::function<void(const Path& file)> inTheGap)
+        : DiskFiles(lock), inTheGap_(std::move(inTheGap)) {}
+
+protected:
+    void BeforeCreating(const Path& file) override { inTheGap_(file); }
+
+private:
+    std::function<void(const Path& file)> inTheGap_;
+};
+
+TEST_F(DataFolder, ALinkPlantedRightBeforeAFileIsCreatedIsNotWrittenThrough) {
+    const Path outside = Scratch() / "outside";
+    Put(outside, {{SlotFile::person, "outside"}});
+    Put(SlotFolder(2), SerialSlot());
+    StartToTitle();
+    EnterSlot(2);
+    Main::SetMoney(777);
+    int planted = 0;
+    TheDevice().files = std::make_unique<DiskWithAGap>(TheDevice().folderLock, [&](const Path& file) {
+        if (file.filename() == SlotFile::person) {
+            std::filesystem::create_symlink(outside / SlotFile::person, file);
+            ++planted;
+        }
+    });
+    EXPECT_FALSE(ArchiveMgr::Instance->SaveArchive(2));
+    ExpectError("File exists");
+    EXPECT_EQ(planted, 1);
+    EXPECT_EQ(FilesIn(outside), (SlotFiles{{SlotFile::person, "outside"}}));
+    EXPECT_EQ(FilesIn(SlotFolder(2)), SerialSlot());
+}
+
+/// For the driver: creates an author by the pen name, reads the welcome and saves over slot 1.
+constexpr const char* creatingAndOverwriting =
+    "frames 10\ntap trans_startGame\ntap Penname/InputField\ntype {}\ntap btn_create\nframes 30\n"
+    "tap Sheet/next\nframes 30\ntap Sheet/next\nframes 30\ntap Sheet/next\nframes 30\ntap Sheet/next\nframes 30\n"
+    "back\nframes 30\ntap Slot1\nframes 10\ntap LoadBtn\nframes 5\ntap SurBtn\nframes 5\nstate\n";
+constexpr int overwritingCommandCount = 23;
+
+TEST_F(DataFolder, AFolderReplacedDuringASaveGetsNoFileOfThatSave) {
+    const Path moved = options.dataFolder.string() + ".moved";
+    const PenName first{"墨客", R"(\u58a8\u5ba2)"};
+    const PenName second{"乙女士", R"(\u4e59\u5973\u58eb)"};
+    // How far the second game's save has come when the first one's stalled file is created: the first of its files
+    // that it has written, and the moments after that.
+    const std::vector<std::pair<const char*, int>> tries{{SlotFile::summary, 0}, {SlotFile::summary, 1},
+                                                         {SlotFile::summary, 3}, {SlotFile::person, 0},
+                                                         {SlotFile::themes, 0},  {SlotFile::themes, 1}};
+    for (const auto& [reached, milliseconds] : tries) {
+        SCOPED_TRACE(fmt::format("{} and {} ms", reached, milliseconds));
+        Quit();
+        DiskFiles().Remove(options.dataFolder);
+        DiskFiles().Remove(moved);
+        Put(SlotFolder(1), DraftSlot());
+        StartToTitle();
+        EnterSlot(1);
+        Main::SetMoney(777);
+
+        std::unique_ptr<Process> other;
+        bool stalled = false;
+        TheDevice().files = std::make_unique<DiskWithAGap>(TheDevice().folderLock, [&](const Path& file) {
+            if (stalled || file.filename() != SlotFile::draft)
+                return;
+            stalled = true;
+            // As a tool that restores or syncs the folder does, and a game started on the copy.
+            std::filesystem::rename(options.dataFolder, moved);
+            std::filesystem::copy(moved, options.dataFolder, std::filesystem::copy_options::recursive);
+            other = Drive("second.log");
+            other->Send(fmt::format(creatingAndOverwriting, second.text));
+            const auto isSecondsOwn = [&](const Path& folder, const char* name) {
+                try {
+                    return DiskFiles().Exists(folder / name) &&
+                           DiskFiles().Read(folder / SlotFile::summary).find(second.escaped) != std::string::npos;
+                } catch (const FileError&) {
+                    return false;
+                }
+            };
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+            while (std::chrono::steady_clock::now() < deadline &&
+                   !isSecondsOwn(options.dataFolder / "archives_1.new", reached) &&
+                   !isSecondsOwn(SlotFolder(1), reached))
+                std::this_thread::sleep_for(std::chrono::microseconds(100));
+            std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+        });
+        const bool saved = ArchiveMgr::Instance->SaveArchive(1);
+        ASSERT_TRUE(other);
+        for (int answer = 1; answer < overwritingCommandCount; ++answer)
+            ASSERT_EQ(other->ReadLine(), "{\"ok\":true}\n") << answer;
+        ASSERT_THAT(other->ReadLine(), HasSubstr(R"("errors":0)"));
+        other->CloseInput();
+        EXPECT_EQ(other->ExitCode(120), 0);
+        EXPECT_FALSE(saved);
+        EXPECT_TRUE(Sees("存档失败，另一个游戏正在使用存档"));
+        ExpectError("was replaced while this game was changing it");
+
+        // The career that was saved before keeps every byte where it was, and the second one's slot is its own.
+        EXPECT_EQ(FilesIn(moved / "archives_1"), DraftSlot());
+        const SlotFiles theirs = FilesIn(SlotFolder(1));
+        EXPECT_THAT(theirs.at(SlotFile::person), HasSubstr(second.text));
+        EXPECT_FALSE(theirs.contains(SlotFile::draft));
+        for (const auto& [name, bytes] : theirs)
+            EXPECT_THAT(bytes, AllOf(Not(HasSubstr(first.text)), Not(HasSubstr(first.escaped)))) << name;
+    }
 }
 
 /// What may stand at a name that the game opens, in place of the file that it expects.
@@ -360,6 +484,103 @@ TEST_F(DataFolder, AnUploadIsWrittenThroughNothingThatStandsAtItsName) {
         else
             EXPECT_EQ(DiskFiles().Read(target), "new");
         EXPECT_EQ(DiskFiles().Read(career), "another career");
+    }
+}
+
+TEST_F(DataFolder, NoLinkOnTheWayToAFileLeadsTheGameOutsideItsFolder) {
+    enum class Act { Start, Save, Upload };
+    struct Case {
+        /// Where the link stands, below the data folder.
+        const char* link;
+        /// The file outside that it points to, or the folder outside itself.
+        const char* target;
+        Act act;
+    };
+    const Case cases[] = {
+        {"uploads", "", Act::Upload},
+        {"uploads/Archives", "", Act::Upload},
+        {"uploads/Archives/墨客", "", Act::Upload},
+        {"uploads/Archives/墨客/archives_2", "", Act::Upload},
+        {"res", "", Act::Start},
+        {"res/DataTable", "", Act::Start},
+        {"archives_3", "", Act::Start},
+        {"archives_1", "", Act::Save},
+        {"archives_1.new", "", Act::Save},
+        {"archives_1.old", "", Act::Save},
+        {"archives_1/ArchiveMsg.json.damaged", "ArchiveMsg.json", Act::Save},
+        {"archives_1/DraftFile.json.damaged", "DraftFile.json", Act::Save},
+    };
+    // Named as the files that the game writes, so that any that it wrote or replaced here would show.
+    const Path outside = Scratch() / "outside";
+    const SlotFiles outsideFiles{{SlotFile::summary, "outside"},
+                                 {SlotFile::person, "outside"},
+                                 {SlotFile::draft, "outside"},
+                                 {"taskSetting.json", "outside"},
+                                 {"theVersion.txt", "outside"}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.link);
+        Quit();
+        DiskFiles().Remove(options.dataFolder);
+        Put(outside, outsideFiles);
+        const auto outsideBefore = EverythingAsItStands(outside);
+        Put(SlotFolder(2), SerialSlot());
+        const Path link = options.dataFolder / each.link;
+        if (std::string_view(each.link) != "archives_1")
+            Put(SlotFolder(1), DraftSlot());
+        std::filesystem::create_directories(link.parent_path());
+        std::filesystem::create_symlink(outside / each.target, link);
+        const auto before = EverythingAsItStands(options.dataFolder);
+
+        switch (each.act) {
+        case Act::Start:
+            try {
+                StartToTitle();
+            } catch (const FatalError& failure) {
+                EXPECT_THAT(failure.what(), HasSubstr(options.dataFolder / "res/DataTable"));
+            }
+            ForgiveErrors("res");
+            ForgiveErrors("个文件加载失败");
+            ForgiveErrors("cannot create");
+            break;
+        case Act::Save:
+            StartToTitle();
+            EnterSlot(2);
+            Main::SetMoney(777);
+            ArchiveMgr::Instance->SaveArchive(1);
+            ForgiveErrors("slot 1 was not saved");
+            ForgiveErrors("cannot create");
+            break;
+        case Act::Upload: {
+            StartEmpty();
+            std::vector<FormPart> form;
+            for (const auto& [name, bytes] : SerialSlot()) {
+                form.push_back({"files[]", bytes, name});
+                form.push_back({"path", "/Archives/墨客/archives_2"});
+            }
+            const Http::Pending reply = Server().Post("/mobile.php/file/uploadNoExt", form, 1);
+            Frames(1);
+            ASSERT_TRUE(reply->done);
+            EXPECT_THAT(reply->error, HasSubstr(link.string()));
+            break;
+        }
+        }
+
+        EXPECT_EQ(EverythingAsItStands(outside), outsideBefore);
+        // The link itself may have been cleared away with a leftover, but it points nowhere else.
+        if (const auto after = EverythingAsItStands(options.dataFolder); after.contains(each.link)) {
+            EXPECT_EQ(after.at(each.link), before.at(each.link));
+        }
+        // Nothing that the link leads to has been read into the folder, and the careers keep every byte.
+        for (const auto& [file, bytes] : EverythingAsItStands(options.dataFolder))
+            EXPECT_NE(bytes, "outside") << file;
+        EXPECT_EQ(FilesIn(SlotFolder(2)), SerialSlot());
+        if (std::string_view(each.link) == "archives_1")
+            continue;
+        const SlotFiles slot = FilesIn(SlotFolder(1));
+        if (slot.at(SlotFile::person).find(R"("Money":777)") == std::string::npos) {
+            for (const auto& [file, bytes] : DraftSlot())
+                EXPECT_EQ(slot.at(file), bytes) << file;
+        }
     }
 }
 
