@@ -21,30 +21,30 @@ void Check(const std::error_code& error, const char* action, const Path& path) {
         throw FileError(std::string("cannot ") + action + ' ' + path.string() + ": " + error.message(), error);
 }
 
+/// The count that a system call returned; a call that a signal interrupted has moved no bytes.
+std::size_t Checked(ssize_t result, const char* action, const Path& path) {
+    if (result < 0 && errno != EINTR)
+        Check(LastError(), action, path);
+    return result < 0 ? 0 : static_cast<std::size_t>(result);
+}
+
 class OpenFile {
 public:
     /// Never waits: a pipe or a device at the name could otherwise keep the game at the open.
     OpenFile(const Path& path, int flags, const char* action)
         : path_(path), action_(action), descriptor_(open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0644)) {
-        Checked(descriptor_);
+        Checked(descriptor_.Get());
     }
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-    ~OpenFile() { close(descriptor_); }
 
-    int Descriptor() const { return descriptor_; }
+    int Descriptor() const { return descriptor_.Get(); }
+    FileDescriptor Release() { return std::move(descriptor_); }
 
-    /// The count that a system call returned; a call that a signal interrupted has moved no bytes.
-    std::size_t Checked(ssize_t result) const {
-        if (result < 0 && errno != EINTR)
-            Check(LastError(), action_, path_);
-        return result < 0 ? 0 : static_cast<std::size_t>(result);
-    }
+    std::size_t Checked(ssize_t result) const { return ink::Checked(result, action_, path_); }
 
 private:
     const Path& path_;
     const char* action_;
-    int descriptor_;
+    FileDescriptor descriptor_;
 };
 
 void RequireRegular(const struct stat& status, const Path& file) {
@@ -52,23 +52,33 @@ void RequireRegular(const struct stat& status, const Path& file) {
         throw FileError("cannot read " + file.string() + ": it is not a regular file");
 }
 
-/// The bytes of a regular file. A pipe or a device could keep the game waiting, or feed it forever: only regular files
-/// are read. The check before opening spares a device the open, and the one after it covers a swap in between.
-std::string ReadRegular(const Path& file, int flags) {
+/// A regular file, open for reading. A pipe or a device could keep the game waiting, or feed it forever: only regular
+/// files are opened. The check before opening spares a device the open, and the one after it covers a swap in between.
+FileDescriptor OpenRegular(const Path& file, int flags) {
     struct stat status {};
     if (stat(file.c_str(), &status) == 0)
         RequireRegular(status, file);
-    const OpenFile opened(file, O_RDONLY | flags, "read");
+    OpenFile opened(file, O_RDONLY | flags, "read");
     opened.Checked(fstat(opened.Descriptor(), &status));
     RequireRegular(status, file);
+    return opened.Release();
+}
+
+std::string ReadRegular(const Path& file, int flags) {
+    const FileDescriptor opened = OpenRegular(file, flags);
     std::string bytes;
     std::array<char, 16384> block{};
-    while (const ssize_t count = read(opened.Descriptor(), block.data(), block.size()))
-        bytes.append(block.data(), opened.Checked(count));
+    while (const ssize_t count = read(opened.Get(), block.data(), block.size()))
+        bytes.append(block.data(), Checked(count, "read", file));
     return bytes;
 }
 
 } // namespace
+
+FileDescriptor::~FileDescriptor() {
+    if (descriptor_ >= 0)
+        close(descriptor_);
+}
 
 void Files::Replace(const Path& file, std::string_view bytes) {
     const Path draft = file.string() + ".new";
@@ -112,6 +122,8 @@ std::vector<Path> DiskFiles::List(const Path& folder) {
 }
 
 std::string DiskFiles::Read(const Path& file) { return ReadRegular(file, 0); }
+
+FileDescriptor DiskFiles::OpenToRead(const Path& file) { return OpenRegular(file, 0); }
 
 std::string DiskFiles::ReadOwnFile(const Path& file) { return ReadRegular(file, O_NOFOLLOW); }
 

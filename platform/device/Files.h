@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 namespace ink {
@@ -24,6 +25,20 @@ public:
 
 private:
     std::error_code code_;
+};
+
+/// An open file's descriptor, closed when this goes.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int descriptor) : descriptor_(descriptor) {}
+    FileDescriptor(FileDescriptor&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
+    FileDescriptor& operator=(FileDescriptor&&) = delete;
+    ~FileDescriptor();
+
+    int Get() const { return descriptor_; }
+
+private:
+    int descriptor_;
 };
 
 /// What stands at a name. A link is taken as itself, never as what it points to.
@@ -82,6 +97,8 @@ public:
     EntryKind KindOf(const Path& path) override;
     std::vector<Path> List(const Path& folder) override;
     std::string Read(const Path& file) override;
+    /// Opens what Read would read, for reading only, so that it can be read as it is needed rather than all at once.
+    FileDescriptor OpenToRead(const Path& file);
     std::string ReadOwnFile(const Path& file) override;
     void Write(const Path& file, std::string_view bytes) override;
     void Flush(const Path& path) override;

@@ -1,5 +1,9 @@
 #include "platform/sdl/Font.h"
 
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <SDL_ttf.h>
 
 #include "platform/base/Errors.h"
@@ -14,22 +18,92 @@ constexpr float middleAboveBaseline = 0.36F;
 
 using Face = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
 
-/// The font file's bytes, read through the file layer, so that a pipe or a device at its name keeps no one waiting.
-std::string ReadFont(const Path& file) {
+/// The font file, open for the faces to read as they need it. The file layer opens only a regular file, so that a pipe
+/// or a device at its name keeps no one waiting.
+FileDescriptor OpenFile(const Path& file) {
     try {
-        return DiskFiles().Read(file);
+        return DiskFiles().OpenToRead(file);
     } catch (const FileError& failure) {
         throw FatalError("cannot load the font " + file.string() + ": " + failure.what());
     }
 }
 
-/// The face reads from `bytes` for as long as it lives.
-Face Open(const Path& file, const std::string& bytes) {
+/// A stream over a file that it does not own, with a position of its own, so that two faces can share the file. It
+/// frees itself when it is closed.
+class FileStream {
+public:
+    /// Nothing when the file's size cannot be known.
+    static SDL_RWops* Open(const FileDescriptor& file) {
+        struct stat status {};
+        SDL_RWops* stream = fstat(file.Get(), &status) == 0 ? SDL_AllocRW() : nullptr;
+        if (stream == nullptr)
+            return nullptr;
+        stream->type = SDL_RWOPS_UNKNOWN;
+        stream->hidden.unknown.data1 = new FileStream(file.Get(), status.st_size);
+        stream->size = Size;
+        stream->seek = Seek;
+        stream->read = Read;
+        stream->write = Write;
+        stream->close = Close;
+        return stream;
+    }
+
+private:
+    FileStream(int descriptor, Sint64 size) : descriptor_(descriptor), size_(size) {}
+
+    static FileStream& Of(SDL_RWops* stream) { return *static_cast<FileStream*>(stream->hidden.unknown.data1); }
+
+    static Sint64 Size(SDL_RWops* stream) { return Of(stream).size_; }
+
+    static Sint64 Seek(SDL_RWops* stream, Sint64 offset, int whence) {
+        FileStream& file = Of(stream);
+        const Sint64 from = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? file.position_ : file.size_;
+        if (from + offset < 0)
+            return SDL_SetError("a seek before the start of the font");
+        return file.position_ = from + offset;
+    }
+
+    static std::size_t Read(SDL_RWops* stream, void* bytes, std::size_t size, std::size_t count) {
+        FileStream& file = Of(stream);
+        const std::size_t wanted = size * count;
+        std::size_t got = 0;
+        while (got < wanted) {
+            const ssize_t read = pread(file.descriptor_, static_cast<char*>(bytes) + got, wanted - got,
+                                       file.position_ + static_cast<Sint64>(got));
+            if (read < 0 && errno == EINTR)
+                continue;
+            if (read <= 0)
+                break;
+            got += static_cast<std::size_t>(read);
+        }
+        file.position_ += static_cast<Sint64>(got);
+        return size == 0 ? 0 : got / size;
+    }
+
+    static std::size_t Write(SDL_RWops* /*stream*/, const void* /*bytes*/, std::size_t /*size*/,
+                             std::size_t /*count*/) {
+        SDL_SetError("the font is read only");
+        return 0;
+    }
+
+    static int Close(SDL_RWops* stream) {
+        delete &Of(stream);
+        SDL_FreeRW(stream);
+        return 0;
+    }
+
+    int descriptor_;
+    Sint64 size_;
+    Sint64 position_ = 0;
+};
+
+/// The face reads from `file` for as long as it lives.
+Face Open(const Path& path, const FileDescriptor& file) {
     static const int started = TTF_Init();
-    SDL_RWops* source = started == 0 ? SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())) : nullptr;
+    SDL_RWops* source = started == 0 ? FileStream::Open(file) : nullptr;
     Face face(source != nullptr ? TTF_OpenFontRW(source, 1, measuringSize) : nullptr, &TTF_CloseFont);
     if (!face)
-        throw FatalError("cannot load the font " + file.string() + ": " + TTF_GetError());
+        throw FatalError("cannot load the font " + path.string() + ": " + TTF_GetError());
     TTF_SetFontHinting(face.get(), TTF_HINTING_NONE);
     return face;
 }
@@ -37,11 +111,10 @@ Face Open(const Path& file, const std::string& bytes) {
 } // namespace
 
 struct Font::Faces {
-    explicit Faces(const Path& file)
-        : bytes(ReadFont(file)), measuring(Open(file, bytes)), drawing(Open(file, bytes)) {}
+    explicit Faces(const Path& path) : file(OpenFile(path)), measuring(Open(path, file)), drawing(Open(path, file)) {}
 
     /// Declared first, so that it outlives both faces.
-    std::string bytes;
+    FileDescriptor file;
     Face measuring;
     Face drawing;
 };
