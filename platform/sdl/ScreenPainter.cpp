@@ -99,9 +99,7 @@ void ScreenPainter::DrawPicture(const Picture& picture, const Rect& area, float 
     const SDL_Rect to = ToPixels(area);
     if (area.Intersection(clip_).IsEmpty() || to.w <= 0 || to.h <= 0)
         return;
-    const float rasterScale = pixelsPerUnit_ * RasterZoom(zoom);
-    const int width = std::max(1, Nearest(area.width / zoom * rasterScale));
-    const int height = std::max(1, Nearest(area.height / zoom * rasterScale));
+    const auto [width, height, rasterScale] = RasterSize(area, zoom);
     // A fade passes through many alphas and keeps the one raster; an alpha that stays gets a raster of its own.
     const Uint8 alpha = Color::ToByte(tint.a);
     const bool translucent = alpha > 0 && alpha < SDL_ALPHA_OPAQUE;
@@ -147,6 +145,20 @@ void ScreenPainter::DrawGlyph(char32_t character, Vec2 position, float size, flo
          {Nearest(corner.x), Nearest(corner.y), Nearest(static_cast<float>(whole.w) * shrink),
           Nearest(static_cast<float>(whole.h) * shrink)},
          color);
+}
+
+bool ScreenPainter::HidesCanvas(const Picture* picture, const Rect& area, float zoom) {
+    const SDL_Rect canvas = ToPixels(wholeCanvas);
+    const SDL_Rect to = ToPixels(area);
+    SDL_Rect covered{};
+    if (SDL_IntersectRect(&to, &canvas, &covered) == SDL_FALSE || SDL_RectEquals(&covered, &canvas) == SDL_FALSE)
+        return false;
+    if (picture == nullptr)
+        return true;
+    // The picture is drawn next in any case, so its raster is made now rather than a moment later.
+    const auto [width, height, rasterScale] = RasterSize(area, zoom);
+    const Raster& raster = PictureRaster({picture, width, height, SDL_ALPHA_OPAQUE}, rasterScale, false);
+    return raster.opaque && raster.kept.w == width && raster.kept.h == height;
 }
 
 void ScreenPainter::FitCanvas() {
@@ -236,6 +248,11 @@ void ScreenPainter::Copy(Raster& raster, const SDL_Rect& from, const SDL_Rect& t
     SDL_SetTextureColorMod(texture, Color::ToByte(tint.r), Color::ToByte(tint.g), Color::ToByte(tint.b));
     SDL_SetTextureAlphaMod(texture, Color::ToByte(tint.a));
     SDL_RenderCopy(&renderer_, texture, &from, &to);
+}
+
+ScreenPainter::Size ScreenPainter::RasterSize(const Rect& area, float zoom) const {
+    const float scale = pixelsPerUnit_ * RasterZoom(zoom);
+    return {std::max(1, Nearest(area.width / zoom * scale)), std::max(1, Nearest(area.height / zoom * scale)), scale};
 }
 
 // The size is rounded by itself, so that something that moves keeps its raster and stays sharp.

@@ -27,6 +27,7 @@ public:
     void Fill(const Rect& area, Color color) override;
     void DrawPicture(const Picture& picture, const Rect& area, float zoom, Color tint, float shown) override;
     void DrawGlyph(char32_t character, Vec2 position, float size, float zoom, Color color) override;
+    bool HidesCanvas(const Picture* picture, const Rect& area, float zoom) override;
 
 private:
     struct Raster {
@@ -45,7 +46,15 @@ private:
     /// and its size.
     using Key = std::tuple<const Picture*, int, int, Uint8>;
 
+    /// A picture's raster over an area: its pixels across and down, and its pixels per canvas unit.
+    struct Size {
+        int width;
+        int height;
+        float scale;
+    };
+
     void FitCanvas();
+    Size RasterSize(const Rect& area, float zoom) const;
     Raster& PictureRaster(const Key& key, float rasterScale, bool keepPixels);
     /// The raster of the picture with the key's alpha in its pixels, made from those of its whole raster.
     Raster& FadedRaster(Raster& whole, const Key& key, float rasterScale);

@@ -22,6 +22,8 @@ public:
     bool IsClear() const { return color_.a * opacity_ <= 0; }
 
     virtual void Paint(Painter& painter, const Placement& placement) = 0;
+    /// Whether what Paint draws leaves nothing of the canvas below it to be seen.
+    virtual bool HidesCanvas(Painter& /*painter*/, const Placement& /*placement*/) { return false; }
 
 protected:
     Color AsDrawn(Color color) const {

@@ -27,9 +27,13 @@ public:
     virtual void DrawPicture(const Picture& picture, const Rect& area, float zoom, Color tint, float shown) = 0;
     /// `position` is the left end of the middle line of the glyph's box.
     virtual void DrawGlyph(char32_t character, Vec2 position, float size, float zoom, Color color) = 0;
+    /// Whether the picture drawn whole over `area` with an opaque tint, or without a picture an opaque fill of it,
+    /// would hide all of the canvas. A painter that cannot tell cheaply says no.
+    virtual bool HidesCanvas(const Picture* /*picture*/, const Rect& /*area*/, float /*zoom*/) { return false; }
 };
 
-/// Draws everything that can be seen, back to front.
+/// Draws everything that can be seen, back to front. What lies under a graphic that hides the whole canvas is neither
+/// drawn nor rasterised.
 void PaintScene(Runtime& runtime, Painter& painter);
 
 } // namespace ink
