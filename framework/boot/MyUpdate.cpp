@@ -1,5 +1,7 @@
 #include "framework/boot/MyUpdate.h"
 
+#include <set>
+
 #include "framework/common/PathConstant.h"
 #include "platform/base/Strings.h"
 #include "platform/device/Device.h"
@@ -20,15 +22,21 @@ template <class Work> bool Attempt(Work work) {
 }
 
 /// Every start copies the same files, so one that holds the bytes already is left as it is: a start writes and
-/// flushes only what an update has changed. Anything else at the name is replaced whole.
-void Store(Files& files, const Path& file, const std::string& bytes) {
+/// flushes only what an update has changed. Anything else at the name is replaced whole, by a flushed copy renamed into
+/// its place. The folders that hold the renamed copies are flushed once, after the last copy: until then a power cut
+/// leaves the old file whole, and the next start copies it again.
+void Store(Files& files, const Path& file, const std::string& bytes, std::set<Path>& foldersToFlush) {
     try {
         if (files.KindOf(file) == EntryKind::File && files.Read(file) == bytes)
             return;
     } catch (const FileError&) {
         // Unreadable is as good as different.
     }
-    files.Replace(file, bytes);
+    const Path draft = file.string() + ".new";
+    files.Write(draft, bytes);
+    files.Flush(draft);
+    files.Rename(draft, file);
+    foldersToFlush.insert(file.parent_path());
 }
 
 } // namespace
@@ -46,10 +54,11 @@ std::vector<std::string> MyUpdate::ListedPaths(std::string_view list) {
 // The files are small and local, so one frame for the boot screen is all the waiting there is.
 Routine MyUpdate::CopyFromStreamToPersist(std::function<void()> okCallBack) {
     co_await NextFrame();
+    std::set<Path> written;
     std::string list;
     const bool listCopied = Attempt([&](Files& files) {
         list = files.Read(PathConstant::GetVersionStreamPath());
-        Store(files, PathConstant::GetVersionPersistentPath(), list);
+        Store(files, PathConstant::GetVersionPersistentPath(), list, written);
     });
 
     int failures = listCopied ? 0 : 1;
@@ -58,10 +67,12 @@ Routine MyUpdate::CopyFromStreamToPersist(std::function<void()> okCallBack) {
             files.CreateFolders(PathConstant::GetFileInPersistentPath(PathConstant::tableFolder));
             // A full disk must not leave half a table in place of a whole one.
             Store(files, PathConstant::GetFileInPersistentPath(path),
-                  files.Read(PathConstant::GetFileInStreamPath(path)));
+                  files.Read(PathConstant::GetFileInStreamPath(path)), written);
         });
         failures += copied ? 0 : 1;
     }
+    for (const Path& folder : written)
+        Attempt([&](Files& files) { files.Flush(folder); });
     if (failures == 0)
         Log::Info("所有文件加载成功！");
     else
