@@ -1,6 +1,8 @@
 #include "platform/sdl/Font.h"
 
+#include <array>
 #include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -63,21 +65,45 @@ private:
         return file.position_ = from + offset;
     }
 
+    /// Small reads, of which the font library makes many, are served from a block read at once.
     static std::size_t Read(SDL_RWops* stream, void* bytes, std::size_t size, std::size_t count) {
         FileStream& file = Of(stream);
         const std::size_t wanted = size * count;
+        if (wanted < file.block_.size() && !file.Holds(file.position_, wanted)) {
+            file.blockStart_ = file.position_;
+            file.blockLength_ = file.ReadAt(file.position_, file.block_.data(), file.block_.size());
+        }
         std::size_t got = 0;
-        while (got < wanted) {
-            const ssize_t read = pread(file.descriptor_, static_cast<char*>(bytes) + got, wanted - got,
-                                       file.position_ + static_cast<Sint64>(got));
+        if (file.Holds(file.position_, wanted)) {
+            const auto offset = static_cast<std::size_t>(file.position_ - file.blockStart_);
+            got = std::min(wanted, file.blockLength_ - offset);
+            std::memcpy(bytes, file.block_.data() + offset, got);
+        } else {
+            got = file.ReadAt(file.position_, static_cast<char*>(bytes), wanted);
+        }
+        file.position_ += static_cast<Sint64>(got);
+        return size == 0 ? 0 : got / size;
+    }
+
+    /// Whether the block holds the bytes from `position` on, as many of `length` as the file has.
+    bool Holds(Sint64 position, std::size_t length) const {
+        const Sint64 end = blockStart_ + static_cast<Sint64>(blockLength_);
+        return position >= blockStart_ && position <= end &&
+               (position + static_cast<Sint64>(length) <= end || end >= size_);
+    }
+
+    /// As many bytes as there are, up to `length`, from `position` on.
+    std::size_t ReadAt(Sint64 position, char* into, std::size_t length) const {
+        std::size_t got = 0;
+        while (got < length) {
+            const ssize_t read = pread(descriptor_, into + got, length - got, position + static_cast<Sint64>(got));
             if (read < 0 && errno == EINTR)
                 continue;
             if (read <= 0)
                 break;
             got += static_cast<std::size_t>(read);
         }
-        file.position_ += static_cast<Sint64>(got);
-        return size == 0 ? 0 : got / size;
+        return got;
     }
 
     static std::size_t Write(SDL_RWops* /*stream*/, const void* /*bytes*/, std::size_t /*size*/,
@@ -95,6 +121,9 @@ private:
     int descriptor_;
     Sint64 size_;
     Sint64 position_ = 0;
+    std::array<char, 4096> block_{};
+    Sint64 blockStart_ = 0;
+    std::size_t blockLength_ = 0;
 };
 
 /// The face reads from `file` for as long as it lives.
