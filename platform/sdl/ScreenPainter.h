@@ -27,7 +27,7 @@ public:
     void Fill(const Rect& area, Color color) override;
     void DrawPicture(const Picture& picture, const Rect& area, float zoom, Color tint, float shown) override;
     void DrawGlyph(char32_t character, Vec2 position, float size, float zoom, Color color) override;
-    bool HidesCanvas(const Picture* picture, const Rect& area, float zoom) override;
+    Rect HiddenPart(const Picture* picture, const Rect& area, float zoom) override;
 
 private:
     struct Raster {
@@ -36,6 +36,8 @@ private:
         SDL_Rect kept{};
         Vec2 offset;
         bool opaque = false;
+        /// For a raster that is not opaque, the part of it whose pixels are all wholly opaque, if there is one.
+        SDL_Rect solid{};
         /// The alpha, from 1 to 254, that the picture was last drawn translucent with.
         Uint8 lastAlpha = SDL_ALPHA_OPAQUE;
         /// What the texture holds, for a picture that is drawn translucent: its faded rasters are made from it.

@@ -53,13 +53,13 @@ void Image::Paint(Painter& painter, const Placement& placement) {
     painter.DrawPicture(*picture_, area, placement.scale.x, color, shown);
 }
 
-bool Image::HidesCanvas(Painter& painter, const Placement& placement) {
+Rect Image::HiddenPart(Painter& painter, const Placement& placement) {
     Rect area = placement.OnCanvas();
     if (fill_ < 1 || AsDrawn(GetColor()).a < 1 || (picture_ == nullptr && !solid_))
-        return false;
+        return {};
     if (picture_ == nullptr)
-        return painter.HidesCanvas(nullptr, area, placement.scale.x);
-    return FitPicture(area) >= 1 && painter.HidesCanvas(picture_, area, placement.scale.x);
+        return painter.HiddenPart(nullptr, area, placement.scale.x);
+    return FitPicture(area) >= 1 ? painter.HiddenPart(picture_, area, placement.scale.x) : Rect();
 }
 
 float Image::FitPicture(Rect& area) const {

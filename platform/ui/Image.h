@@ -14,7 +14,7 @@ class Image : public Graphic {
 public:
     static void Describe(TypeBuilder<Image>& type);
     void Paint(Painter& painter, const Placement& placement) override;
-    bool HidesCanvas(Painter& painter, const Placement& placement) override;
+    Rect HiddenPart(Painter& painter, const Placement& placement) override;
 
     const Picture* GetPicture() const { return picture_; }
     /// Empty without a picture.

@@ -310,7 +310,7 @@ TEST_F(PictureTest, APictureThatIsGoneOrNoFileWhenItIsDrawnIsLoggedAndLeftEmpty)
     }
 }
 
-TEST_F(PictureTest, NothingUnderAnOpaquePictureOverTheWholeCanvasIsRasterised) {
+TEST_F(PictureTest, NothingThatAnOpaquePictureOverTheWholeCanvasHidesIsRasterised) {
     const auto svg = [](const char* shapes) {
         return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="54" height="96">{}</svg>)", shapes);
     };
@@ -320,16 +320,27 @@ TEST_F(PictureTest, NothingUnderAnOpaquePictureOverTheWholeCanvasIsRasterised) {
     ReplaceAsset("pictures/Test/HalfClear.svg",
                  svg(R"(<rect width="54" height="48"/><rect y="48" width="54" height="48" fill-opacity="0.5"/>)"));
     ReplaceAsset("pictures/Test/Margin.svg", svg(R"(<rect width="54" height="90"/>)"));
-    ReplaceAsset("scenes/Covered.xml", R"(<Scene><Image name="Under" picture="Test/Under" rect="0 0 540 960"/>
+    ReplaceAsset("scenes/Covered.xml", R"(<Scene><Image name="Under" picture="Test/Under" rect="100 100 340 760"/>
         <Image name="Fill" solid="#0000FF" rect="0 0 540 960"/>
         <Image name="Cover" picture="Test/Cover" stretch="true" rect="0 0 540 960"/></Scene>)");
     struct Case {
         const char* what;
         std::function<void(Image& cover, Node& fill)> change;
         bool rasterisesUnder;
+        /// At 389 pixels across, the picture's right and bottom edges end inside a pixel and let a little through.
+        int width = 540;
+        int height = 960;
     };
     const Case cases[] = {
         {"opaque over all of it", [](Image&, Node&) {}, false},
+        {"opaque but for its edges", [](Image&, Node&) {}, false, 389, 691},
+        {"opaque but for its edges, over a picture that reaches them",
+         [](Image&, Node&) {
+             const Handle<Node> under = FindInScene("Under");
+             under->SetAnchors({0, 0}, {1, 1});
+             under->SetOffsets({0, 0}, {0, 0});
+         },
+         true, 389, 691},
         {"a solid fill over all of it",
          [](Image& cover, Node& fill) {
              cover.GetNode().SetActive(false);
@@ -361,12 +372,12 @@ TEST_F(PictureTest, NothingUnderAnOpaquePictureOverTheWholeCanvasIsRasterised) {
         const Handle<Node> fill = FindInScene("Fill");
         fill->SetActive(false);
         each.change(*FindInScene<Image>("Cover"), *fill);
-        Offscreen screen(App().GetFont(), 540, 960);
+        Offscreen screen(App().GetFont(), each.width, each.height);
         screen.Draw(App().GetRuntime());
         EXPECT_EQ(Logged(Assets::PictureFile(gone)), each.rasterisesUnder);
         ForgiveErrors("cannot draw the picture");
         if (!each.rasterisesUnder) {
-            EXPECT_EQ(screen.Pixel(270, 480), Color::Parse("#0000FF"));
+            EXPECT_EQ(screen.Pixel(each.width / 2, each.height / 2), Color::Parse("#0000FF"));
         }
     }
 }
