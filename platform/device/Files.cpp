@@ -67,7 +67,8 @@ FileDescriptor OpenRegular(const Path& file, int flags) {
 std::string ReadRegular(const Path& file, int flags) {
     const FileDescriptor opened = OpenRegular(file, flags);
     std::string bytes;
-    std::array<char, 16384> block{};
+    // Not cleared: every byte of it that is used has been read first.
+    std::array<char, 16384> block;
     while (const ssize_t count = read(opened.Get(), block.data(), block.size()))
         bytes.append(block.data(), Checked(count, "read", file));
     return bytes;
