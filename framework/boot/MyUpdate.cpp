@@ -1,5 +1,7 @@
 #include "framework/boot/MyUpdate.h"
 
+#include <set>
+
 #include "framework/common/PathConstant.h"
 #include "platform/base/Strings.h"
 #include "platform/device/Device.h"
@@ -21,15 +23,21 @@ template <class Work> bool Attempt(Work work) {
 }
 
 /// Every start copies the same files, so one that holds the bytes already is left as it is: a start writes and
-/// flushes only what an update has changed. Anything else at the name is replaced whole.
-void Store(Files& files, const Path& file, const std::string& bytes) {
+/// flushes only what an update has changed. Anything else at the name is replaced whole, by a flushed copy renamed into
+/// its place. The folders that hold the renamed copies are flushed once, after the last copy: until then a power cut
+/// leaves the old file whole, and the next start copies it again.
+void Store(Files& files, const Path& file, const std::string& bytes, std::set<Path>& foldersToFlush) {
     try {
         if (files.KindOf(file) == EntryKind::File && files.Read(file) == bytes)
             return;
     } catch (const FileError&) {
         // Unreadable is as good as different.
     }
-    files.Replace(file, bytes);
+    const Path draft = file.string() + ".new";
+    files.Write(draft, bytes);
+    files.Flush(draft);
+    files.Rename(draft, file);
+    foldersToFlush.insert(file.parent_path());
 }
 
 } // namespace
@@ -51,10 +59,11 @@ int CopyTables() {
     // The installed files are read through a view that can change nothing.
     const InstalledFiles installed;
     const FolderLock::Work work(TheDevice().folderLock);
+    std::set<Path> written;
     std::string list;
     const bool listCopied = Attempt([&](Files& files) {
         list = installed.Read(PathConstant::GetVersionStreamPath());
-        Store(files, PathConstant::GetVersionPersistentPath(), list);
+        Store(files, PathConstant::GetVersionPersistentPath(), list, written);
     });
 
     int failures = listCopied ? 0 : 1;
@@ -63,10 +72,12 @@ int CopyTables() {
             files.CreateFolders(PathConstant::GetFileInPersistentPath(PathConstant::tableFolder));
             // A full disk must not leave half a table in place of a whole one.
             Store(files, PathConstant::GetFileInPersistentPath(path),
-                  installed.Read(PathConstant::GetFileInStreamPath(path)));
+                  installed.Read(PathConstant::GetFileInStreamPath(path)), written);
         });
         failures += copied ? 0 : 1;
     }
+    for (const Path& folder : written)
+        Attempt([&](Files& files) { files.Flush(folder); });
     return failures;
 }
 

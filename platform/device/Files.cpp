@@ -28,6 +28,13 @@ void Check(const std::error_code& error, const char* action, const Path& path) {
         throw FileError(std::string("cannot ") + action + ' ' + path.string() + ": " + error.message(), error);
 }
 
+/// The count that a system call returned; a call that a signal interrupted has moved no bytes.
+std::size_t Checked(ssize_t result, const char* action, const Path& path) {
+    if (result < 0 && errno != EINTR)
+        Check(LastError(), action, path);
+    return result < 0 ? 0 : static_cast<std::size_t>(result);
+}
+
 class OpenFile {
 public:
     /// Never waits: a pipe or a device at the name could otherwise keep the game at the open.
@@ -37,25 +44,18 @@ public:
     OpenFile(int folder, const std::string& name, int flags, const Path& path, const char* action)
         : path_(path), action_(action),
           descriptor_(openat(folder, name.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0644)) {
-        Checked(descriptor_);
+        Checked(descriptor_.Get());
     }
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-    ~OpenFile() { close(descriptor_); }
 
-    int Descriptor() const { return descriptor_; }
+    int Descriptor() const { return descriptor_.Get(); }
+    FileDescriptor Release() { return std::move(descriptor_); }
 
-    /// The count that a system call returned; a call that a signal interrupted has moved no bytes.
-    std::size_t Checked(ssize_t result) const {
-        if (result < 0 && errno != EINTR)
-            Check(LastError(), action_, path_);
-        return result < 0 ? 0 : static_cast<std::size_t>(result);
-    }
+    std::size_t Checked(ssize_t result) const { return ink::Checked(result, action_, path_); }
 
 private:
     const Path& path_;
     const char* action_;
-    int descriptor_;
+    FileDescriptor descriptor_;
 };
 
 void RequireRegular(const struct stat& status, const Path& file) {
@@ -78,7 +78,8 @@ std::string ReadOpened(const OpenFile& opened, const Path& file, std::size_t lim
     if (static_cast<std::uintmax_t>(status.st_size) > limit)
         throw tooLarge();
     std::string bytes;
-    std::array<char, 16384> block{};
+    // Not cleared: every byte of it that is used has been read first.
+    std::array<char, 16384> block;
     while (const ssize_t count = read(opened.Descriptor(), block.data(), block.size())) {
         bytes.append(block.data(), opened.Checked(count));
         // It may grow while it is read.
@@ -97,24 +98,16 @@ std::string ReadRegular(const Path& file, int flags, std::size_t limit = noLimit
     return ReadOpened(OpenFile(file, O_RDONLY | flags, "read"), file, limit);
 }
 
-/// A descriptor, closed with it.
-class Descriptor {
-public:
-    explicit Descriptor(int descriptor) : descriptor_(descriptor) {}
-    Descriptor(Descriptor&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    Descriptor& operator=(Descriptor&&) = delete;
-    ~Descriptor() {
-        if (descriptor_ >= 0)
-            close(descriptor_);
-    }
-
-    int Get() const { return descriptor_; }
-
-private:
-    int descriptor_;
-};
+/// A regular file, open for reading, checked as ReadRegular checks it.
+FileDescriptor OpenRegular(const Path& file) {
+    struct stat status {};
+    if (stat(file.c_str(), &status) == 0)
+        RequireRegular(status, file);
+    OpenFile opened(file, O_RDONLY, "read");
+    opened.Checked(fstat(opened.Descriptor(), &status));
+    RequireRegular(status, file);
+    return opened.Release();
+}
 
 /// Whether the system can open a path beneath a folder with no link followed in one step; where it cannot, the names
 /// are opened one at a time.
@@ -134,7 +127,7 @@ int OpenBeneath(int folder, const Path& relative, int flags) {
         hasOpenBeneath.store(false, std::memory_order_relaxed);
     }
     // Each folder on the way is opened from the one before, none of them through a link.
-    std::optional<Descriptor> reached;
+    std::optional<FileDescriptor> reached;
     const auto current = [&] { return reached ? reached->Get() : folder; };
     const std::vector<Path> names(relative.begin(), relative.end());
     for (std::size_t i = 0; i + 1 < names.size(); ++i) {
@@ -163,16 +156,17 @@ int OpenBeneath(int folder, const Path& relative, int flags) {
 /// A path below a held folder, taken as the folder that holds its last name, reached as OpenBeneath does, and that
 /// name. An empty name stands for the held folder itself.
 struct Place {
-    Descriptor folder;
+    FileDescriptor folder;
     std::string name;
 };
 
 /// Where the path leads, or nothing, with errno set, when that cannot be reached without a link or outside the folder.
 std::optional<Place> Reach(int root, const Path& relative) {
     const bool isRoot = relative == ".";
-    Place place{Descriptor(OpenBeneath(root, isRoot || !relative.has_parent_path() ? Path(".") : relative.parent_path(),
-                                       O_PATH | O_DIRECTORY)),
-                isRoot ? std::string() : relative.filename().string()};
+    Place place{
+        FileDescriptor(OpenBeneath(root, isRoot || !relative.has_parent_path() ? Path(".") : relative.parent_path(),
+                                   O_PATH | O_DIRECTORY)),
+        isRoot ? std::string() : relative.filename().string()};
     if (place.name == "..")
         errno = EXDEV;
     if (place.folder.Get() < 0 || place.name == "..")
@@ -231,7 +225,7 @@ void RemoveAt(int folder, const std::string& name, const Path& path) {
         const int inner = openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (inner < 0)
             Fail("remove", path);
-        const Descriptor kept(dup(inner));
+        const FileDescriptor kept(dup(inner));
         for (const std::string& entry : NamesIn(inner, path))
             RemoveAt(kept.Get(), entry, path / entry);
     }
@@ -240,6 +234,11 @@ void RemoveAt(int folder, const std::string& name, const Path& path) {
 }
 
 } // namespace
+
+FileDescriptor::~FileDescriptor() {
+    if (descriptor_ >= 0)
+        close(descriptor_);
+}
 
 void Files::Replace(const Path& file, std::string_view bytes) {
     const Path draft = file.string() + ".new";
@@ -260,6 +259,8 @@ Path Files::SetAside(const Path& file, std::string_view reason, const Path& as) 
 }
 
 std::string InstalledFiles::Read(const Path& file) const { return ReadRegular(file, 0); }
+
+FileDescriptor InstalledFiles::OpenToRead(const Path& file) const { return OpenRegular(file); }
 
 DiskFiles::DiskFiles(const FolderLock& lock) : lock_(std::make_shared<FolderLock>(lock)) {}
 
@@ -349,7 +350,7 @@ void DiskFiles::Flush(const Path& path) {
         opened.Checked(fsync(opened.Descriptor()));
         return;
     }
-    const Descriptor opened(OpenBeneath(lock_->Descriptor(), *relative, O_RDONLY));
+    const FileDescriptor opened(OpenBeneath(lock_->Descriptor(), *relative, O_RDONLY));
     if (opened.Get() < 0 || fsync(opened.Get()) != 0)
         Fail("flush", path);
 }
@@ -364,7 +365,7 @@ void DiskFiles::CreateFolders(const Path& folder) {
         return;
     }
     // One folder at a time, each opened from the one before it; one that is a link is refused, never entered.
-    std::optional<Descriptor> reached;
+    std::optional<FileDescriptor> reached;
     for (const Path& name : *relative) {
         if (name == ".")
             continue;

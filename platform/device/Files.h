@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 namespace ink {
@@ -25,6 +26,20 @@ public:
 
 private:
     std::error_code code_;
+};
+
+/// An open file's descriptor, closed when this goes.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int descriptor) : descriptor_(descriptor) {}
+    FileDescriptor(FileDescriptor&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
+    FileDescriptor& operator=(FileDescriptor&&) = delete;
+    ~FileDescriptor();
+
+    int Get() const { return descriptor_; }
+
+private:
+    int descriptor_;
 };
 
 /// What stands at a name. A link is taken as itself, never as what it points to.
@@ -87,6 +102,8 @@ class InstalledFiles {
 public:
     /// As Files::Read: follows links, but refuses what is not a regular file without waiting on it.
     std::string Read(const Path& file) const;
+    /// Opens what Read would read, for reading only, so that it can be read as it is needed rather than all at once.
+    FileDescriptor OpenToRead(const Path& file) const;
 };
 
 /// The disk. Below the folder of its lock, every operation goes through the lock's open folder, one name at a time,

@@ -1,11 +1,13 @@
 #include "platform/sdl/Desktop.h"
 
 #include <map>
+#include <optional>
 
 #include <SDL_mixer.h>
 
 #include "platform/base/Numbers.h"
 #include "platform/device/Log.h"
+#include "platform/sdl/FileStream.h"
 #include "platform/sdl/Owned.h"
 
 namespace ink {
@@ -43,17 +45,17 @@ public:
     bool IsPlaying(int channel) override { return Mix_Playing(channel) != 0; }
 
 private:
-    /// Read through the file layer, so that a pipe or a device at the name keeps no one waiting. The chunk holds the
-    /// decoded samples, so the bytes are not needed after.
+    /// Opened through the file layer, so that a pipe or a device at the name keeps no one waiting, and read as the
+    /// chunk is decoded: the chunk holds the samples, so the file is not needed after.
     static Mix_Chunk* Load(const Path& sound) {
-        std::string bytes;
+        std::optional<FileDescriptor> file;
         try {
-            bytes = InstalledFiles().Read(sound);
+            file.emplace(InstalledFiles().OpenToRead(sound));
         } catch (const FileError& failure) {
             Log::Error("cannot load the sound {}: {}; it is left out", sound.string(), failure.what());
             return nullptr;
         }
-        SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+        SDL_RWops* source = OpenStream(*file);
         Mix_Chunk* chunk = source != nullptr ? Mix_LoadWAV_RW(source, 1) : nullptr;
         if (chunk == nullptr)
             Log::Error("cannot load the sound {}: {}; it is left out", sound.string(), Mix_GetError());

@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include "platform/base/Errors.h"
+#include "platform/sdl/FileStream.h"
 #include "platform/sdl/Owned.h"
 
 namespace ink {
@@ -14,22 +15,23 @@ constexpr float middleAboveBaseline = 0.36F;
 
 using Face = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
 
-/// The font file's bytes, read through the file layer, so that a pipe or a device at its name keeps no one waiting.
-std::string ReadFont(const Path& file) {
+/// The font file, open for the faces to read as they need it. The file layer opens only a regular file, so that a pipe
+/// or a device at its name keeps no one waiting.
+FileDescriptor OpenFile(const Path& file) {
     try {
-        return InstalledFiles().Read(file);
+        return InstalledFiles().OpenToRead(file);
     } catch (const FileError& failure) {
         throw FatalError("cannot load the font " + file.string() + ": " + failure.what());
     }
 }
 
-/// The face reads from `bytes` for as long as it lives.
-Face Open(const Path& file, const std::string& bytes) {
+/// The face reads from `file` for as long as it lives.
+Face Open(const Path& path, const FileDescriptor& file) {
     static const int started = TTF_Init();
-    SDL_RWops* source = started == 0 ? SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())) : nullptr;
+    SDL_RWops* source = started == 0 ? OpenStream(file) : nullptr;
     Face face(source != nullptr ? TTF_OpenFontRW(source, 1, measuringSize) : nullptr, &TTF_CloseFont);
     if (!face)
-        throw FatalError("cannot load the font " + file.string() + ": " + TTF_GetError());
+        throw FatalError("cannot load the font " + path.string() + ": " + TTF_GetError());
     TTF_SetFontHinting(face.get(), TTF_HINTING_NONE);
     return face;
 }
@@ -37,11 +39,10 @@ Face Open(const Path& file, const std::string& bytes) {
 } // namespace
 
 struct Font::Faces {
-    explicit Faces(const Path& file)
-        : bytes(ReadFont(file)), measuring(Open(file, bytes)), drawing(Open(file, bytes)) {}
+    explicit Faces(const Path& path) : file(OpenFile(path)), measuring(Open(path, file)), drawing(Open(path, file)) {}
 
     /// Declared first, so that it outlives both faces.
-    std::string bytes;
+    FileDescriptor file;
     Face measuring;
     Face drawing;
 };

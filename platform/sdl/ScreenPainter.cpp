@@ -48,6 +48,17 @@ SDL_Rect VisiblePart(const SDL_Surface& surface) {
     return left < right ? SDL_Rect{left, top, right - left, bottom - top} : SDL_Rect{};
 }
 
+/// All of the surface but its outermost pixels, if every pixel there is wholly opaque; otherwise nothing.
+SDL_Rect SolidInside(const SDL_Surface& surface) {
+    for (int y = 1; y < surface.h - 1; ++y) {
+        const Uint32* row = Row(surface, y);
+        for (int x = 1; x < surface.w - 1; ++x)
+            if (row[x] < 0xFF000000)
+                return {};
+    }
+    return surface.w > 2 && surface.h > 2 ? SDL_Rect{1, 1, surface.w - 2, surface.h - 2} : SDL_Rect{};
+}
+
 /// Multiplies the alpha of every pixel by `alpha` / 255, as the renderer would while blending.
 void FadePixels(SDL_Surface& surface, Uint8 alpha) {
     for (int y = 0; y < surface.h; ++y) {
@@ -99,9 +110,7 @@ void ScreenPainter::DrawPicture(const Picture& picture, const Rect& area, float 
     const SDL_Rect to = ToPixels(area);
     if (area.Intersection(clip_).IsEmpty() || to.w <= 0 || to.h <= 0)
         return;
-    const float rasterScale = pixelsPerUnit_ * RasterZoom(zoom);
-    const int width = std::max(1, Nearest(area.width / zoom * rasterScale));
-    const int height = std::max(1, Nearest(area.height / zoom * rasterScale));
+    const auto [width, height, rasterScale] = RasterSize(area, zoom);
     // A fade passes through many alphas and keeps the one raster; an alpha that stays gets a raster of its own.
     const Uint8 alpha = Color::ToByte(tint.a);
     const bool translucent = alpha > 0 && alpha < SDL_ALPHA_OPAQUE;
@@ -149,6 +158,32 @@ void ScreenPainter::DrawGlyph(char32_t character, Vec2 position, float size, flo
          color);
 }
 
+Rect ScreenPainter::HiddenPart(const Picture* picture, const Rect& area, float zoom) {
+    const SDL_Rect canvas = ToPixels(wholeCanvas);
+    const SDL_Rect to = ToPixels(area);
+    SDL_Rect covered{};
+    if (SDL_IntersectRect(&to, &canvas, &covered) == SDL_FALSE || SDL_RectEquals(&covered, &canvas) == SDL_FALSE)
+        return {};
+    if (picture == nullptr)
+        return wholeCanvas;
+    // The picture is drawn next in any case, so its raster is made now rather than a moment later.
+    const auto [width, height, rasterScale] = RasterSize(area, zoom);
+    const Raster& raster = PictureRaster({picture, width, height, SDL_ALPHA_OPAQUE}, rasterScale, false);
+    if (raster.kept.w != width || raster.kept.h != height)
+        return {};
+    if (raster.opaque)
+        return wholeCanvas;
+    // Where the picture's edges end inside a pixel, those pixels let a little through. Stretched, every pixel would
+    // be a blend of its neighbours.
+    if (SDL_RectEmpty(&raster.solid) == SDL_TRUE || to.w != width || to.h != height)
+        return {};
+    const Vec2 corner =
+        PixelToCanvas({static_cast<float>(to.x + raster.solid.x), static_cast<float>(to.y + raster.solid.y)});
+    return Rect{corner.x, corner.y, static_cast<float>(raster.solid.w) / pixelsPerUnit_,
+                static_cast<float>(raster.solid.h) / pixelsPerUnit_}
+        .Intersection(wholeCanvas);
+}
+
 void ScreenPainter::FitCanvas() {
     int width = 0;
     int height = 0;
@@ -171,6 +206,8 @@ ScreenPainter::Raster& ScreenPainter::PictureRaster(const Key& key, float raster
     if (!pixels)
         return raster;
     raster.opaque = IsOpaque(*pixels);
+    if (!raster.opaque)
+        raster.solid = SolidInside(*pixels);
     Upload(raster, *pixels, raster.kept);
     if (keepPixels)
         Keep(raster, std::move(pixels));
@@ -236,6 +273,11 @@ void ScreenPainter::Copy(Raster& raster, const SDL_Rect& from, const SDL_Rect& t
     SDL_SetTextureColorMod(texture, Color::ToByte(tint.r), Color::ToByte(tint.g), Color::ToByte(tint.b));
     SDL_SetTextureAlphaMod(texture, Color::ToByte(tint.a));
     SDL_RenderCopy(&renderer_, texture, &from, &to);
+}
+
+ScreenPainter::Size ScreenPainter::RasterSize(const Rect& area, float zoom) const {
+    const float scale = pixelsPerUnit_ * RasterZoom(zoom);
+    return {std::max(1, Nearest(area.width / zoom * scale)), std::max(1, Nearest(area.height / zoom * scale)), scale};
 }
 
 // The size is rounded by itself, so that something that moves keeps its raster and stays sharp.

@@ -27,6 +27,7 @@ public:
     void Fill(const Rect& area, Color color) override;
     void DrawPicture(const Picture& picture, const Rect& area, float zoom, Color tint, float shown) override;
     void DrawGlyph(char32_t character, Vec2 position, float size, float zoom, Color color) override;
+    Rect HiddenPart(const Picture* picture, const Rect& area, float zoom) override;
 
 private:
     struct Raster {
@@ -35,6 +36,8 @@ private:
         SDL_Rect kept{};
         Vec2 offset;
         bool opaque = false;
+        /// For a raster that is not opaque, the part of it whose pixels are all wholly opaque, if there is one.
+        SDL_Rect solid{};
         /// The alpha, from 1 to 254, that the picture was last drawn translucent with.
         Uint8 lastAlpha = SDL_ALPHA_OPAQUE;
         /// What the texture holds, for a picture that is drawn translucent: its faded rasters are made from it.
@@ -45,7 +48,15 @@ private:
     /// and its size.
     using Key = std::tuple<const Picture*, int, int, Uint8>;
 
+    /// A picture's raster over an area: its pixels across and down, and its pixels per canvas unit.
+    struct Size {
+        int width;
+        int height;
+        float scale;
+    };
+
     void FitCanvas();
+    Size RasterSize(const Rect& area, float zoom) const;
     Raster& PictureRaster(const Key& key, float rasterScale, bool keepPixels);
     /// The raster of the picture with the key's alpha in its pixels, made from those of its whole raster.
     Raster& FadedRaster(Raster& whole, const Key& key, float rasterScale);

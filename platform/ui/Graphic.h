@@ -22,6 +22,9 @@ public:
     bool IsClear() const { return color_.a * opacity_ <= 0; }
 
     virtual void Paint(Painter& painter, const Placement& placement) = 0;
+    /// For a graphic over the whole canvas, the part of the canvas in which what Paint draws leaves nothing below it to
+    /// be seen; empty for any other.
+    virtual Rect HiddenPart(Painter& /*painter*/, const Placement& /*placement*/) { return {}; }
 
 protected:
     Color AsDrawn(Color color) const {

@@ -49,16 +49,29 @@ void Image::Paint(Painter& painter, const Placement& placement) {
             painter.Fill({area.x, area.y, area.width * fill_, area.height}, color);
         return;
     }
-    float shown = fill_;
+    const float shown = FitPicture(area);
+    painter.DrawPicture(*picture_, area, placement.scale.x, color, shown);
+}
+
+Rect Image::HiddenPart(Painter& painter, const Placement& placement) {
+    Rect area = placement.OnCanvas();
+    if (fill_ < 1 || AsDrawn(GetColor()).a < 1 || (picture_ == nullptr && !solid_))
+        return {};
+    if (picture_ == nullptr)
+        return painter.HiddenPart(nullptr, area, placement.scale.x);
+    return FitPicture(area) >= 1 ? painter.HiddenPart(picture_, area, placement.scale.x) : Rect();
+}
+
+float Image::FitPicture(Rect& area) const {
     if (picture_->slice) {
         // A bar keeps its round end as it grows; only one shorter than it is high has to be cut.
         const float filled = area.width * fill_;
         area.width = std::max(filled, std::min(area.width, area.height));
-        shown = filled / area.width;
-    } else if (!stretches_) {
-        area = FitInside(area, picture_->size);
+        return filled / area.width;
     }
-    painter.DrawPicture(*picture_, area, placement.scale.x, color, shown);
+    if (!stretches_)
+        area = FitInside(area, picture_->size);
+    return fill_;
 }
 
 } // namespace ink

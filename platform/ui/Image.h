@@ -14,6 +14,7 @@ class Image : public Graphic {
 public:
     static void Describe(TypeBuilder<Image>& type);
     void Paint(Painter& painter, const Placement& placement) override;
+    Rect HiddenPart(Painter& painter, const Placement& placement) override;
 
     const Picture* GetPicture() const { return picture_; }
     /// Empty without a picture.
@@ -27,6 +28,9 @@ public:
     void SetFill(float fill);
 
 private:
+    /// Fits `area` to where the picture is drawn, and returns the share of it that is shown, from the left.
+    float FitPicture(Rect& area) const;
+
     const Picture* picture_ = nullptr;
     float fill_ = 1;
     bool solid_ = false;

@@ -27,9 +27,14 @@ public:
     virtual void DrawPicture(const Picture& picture, const Rect& area, float zoom, Color tint, float shown) = 0;
     /// `position` is the left end of the middle line of the glyph's box.
     virtual void DrawGlyph(char32_t character, Vec2 position, float size, float zoom, Color color) = 0;
+    /// Where the picture drawn whole over `area` with an opaque tint, or without a picture an opaque fill of it, would
+    /// leave nothing below it to be seen, when it covers the whole canvas; empty otherwise, and from a painter that
+    /// cannot tell cheaply.
+    virtual Rect HiddenPart(const Picture* /*picture*/, const Rect& /*area*/, float /*zoom*/) { return {}; }
 };
 
-/// Draws everything that can be seen, back to front.
+/// Draws everything that can be seen, back to front. What lies under a graphic over the whole canvas, within the part
+/// that it hides, is neither drawn nor rasterised.
 void PaintScene(Runtime& runtime, Painter& painter);
 
 } // namespace ink

@@ -310,6 +310,78 @@ TEST_F(PictureTest, APictureThatIsGoneOrNoFileWhenItIsDrawnIsLoggedAndLeftEmpty)
     }
 }
 
+TEST_F(PictureTest, NothingThatAnOpaquePictureOverTheWholeCanvasHidesIsRasterised) {
+    const auto svg = [](const char* shapes) {
+        return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="54" height="96">{}</svg>)", shapes);
+    };
+    const std::string under = svg(R"(<rect width="54" height="96" fill="#FF0000"/>)");
+    ReplaceAsset("pictures/Test/Under.svg", under);
+    ReplaceAsset("pictures/Test/Cover.svg", svg(R"(<rect width="54" height="96" fill="#0000FF"/>)"));
+    ReplaceAsset("pictures/Test/HalfClear.svg",
+                 svg(R"(<rect width="54" height="48"/><rect y="48" width="54" height="48" fill-opacity="0.5"/>)"));
+    ReplaceAsset("pictures/Test/Margin.svg", svg(R"(<rect width="54" height="90"/>)"));
+    ReplaceAsset("scenes/Covered.xml", R"(<Scene><Image name="Under" picture="Test/Under" rect="100 100 340 760"/>
+        <Image name="Fill" solid="#0000FF" rect="0 0 540 960"/>
+        <Image name="Cover" picture="Test/Cover" stretch="true" rect="0 0 540 960"/></Scene>)");
+    struct Case {
+        const char* what;
+        std::function<void(Image& cover, Node& fill)> change;
+        bool rasterisesUnder;
+        /// At 389 pixels across, the picture's right and bottom edges end inside a pixel and let a little through.
+        int width = 540;
+        int height = 960;
+    };
+    const Case cases[] = {
+        {"opaque over all of it", [](Image&, Node&) {}, false},
+        {"opaque but for its edges", [](Image&, Node&) {}, false, 389, 691},
+        {"opaque but for its edges, over a picture that reaches them",
+         [](Image&, Node&) {
+             const Handle<Node> under = FindInScene("Under");
+             under->SetAnchors({0, 0}, {1, 1});
+             under->SetOffsets({0, 0}, {0, 0});
+         },
+         true, 389, 691},
+        {"a solid fill over all of it",
+         [](Image& cover, Node& fill) {
+             cover.GetNode().SetActive(false);
+             fill.SetActive(true);
+         },
+         false},
+        {"partly translucent", [](Image& cover, Node&) { cover.SetPicture("Test/HalfClear"); }, true},
+        {"with a clear margin", [](Image& cover, Node&) { cover.SetPicture("Test/Margin"); }, true},
+        {"drawn translucent", [](Image& cover, Node&) { cover.SetAlpha(0.9F); }, true},
+        {"partly shown", [](Image& cover, Node&) { cover.SetFill(0.99F); }, true},
+        {"smaller than the canvas",
+         [](Image& cover, Node&) {
+             cover.GetNode().SetSize({540, 950});
+         },
+         true},
+        {"gone", [](Image& cover, Node&) { cover.GetNode().SetActive(false); }, true},
+    };
+    for (std::size_t index = 0; index < std::size(cases); ++index) {
+        const Case& each = cases[index];
+        SCOPED_TRACE(each.what);
+        // The picture below is gone from the disk once it has been shown: rasterising it would log that.
+        const std::string gone = fmt::format("Test/Gone{}", index);
+        DiskFiles().Write(options.assetOverlay / Assets::PictureFile(gone), under);
+        Launch();
+        LoadScene("Covered");
+        Frames(2);
+        FindInScene<Image>("Under")->SetPicture(gone);
+        DiskFiles().Remove(options.assetOverlay / Assets::PictureFile(gone));
+        const Handle<Node> fill = FindInScene("Fill");
+        fill->SetActive(false);
+        each.change(*FindInScene<Image>("Cover"), *fill);
+        Offscreen screen(App().GetFont(), each.width, each.height);
+        screen.Draw(App().GetRuntime());
+        EXPECT_EQ(Logged(Assets::PictureFile(gone)), each.rasterisesUnder);
+        ForgiveErrors("cannot draw the picture");
+        if (!each.rasterisesUnder) {
+            EXPECT_EQ(screen.Pixel(each.width / 2, each.height / 2), Color::Parse("#0000FF"));
+        }
+    }
+}
+
 /// A red square of 20 in the middle of a clear picture of 100, over white.
 class TranslucentPictureTest : public GameTest {
 protected:
