@@ -593,11 +593,12 @@ TEST_F(Restore, LoadsEverySoundRecordWhateverStandsBesideIt) {
         EXPECT_TRUE(HasEveryPart(RoleDataModel::Instance().Record()));
         EXPECT_EQ(Snapshot(SlotFolder(2)), before);
     }
-    // The parts that were there are kept, and the others are created.
+    // The parts that were there are kept, and the others are created: the targets from the shown skills.
     ASSERT_TRUE(ArchiveMgr::Instance->SaveArchive(2));
     RoleData::RoleInfo saved;
     ASSERT_TRUE(saved.ParseFromString(FilesIn(SlotFolder(2)).at(record)));
     EXPECT_TRUE(HasEveryPart(saved));
+    EXPECT_EQ(saved.bookdata().remaincelvechapter(), 2);
     EXPECT_THAT(saved.jiajudata().curupdatingjiajulist(), testing::ElementsAre("10003", "10025"));
     EXPECT_THAT(saved.propertydata().fakeskill(), testing::ElementsAre(46, 51, 58, 43));
     EXPECT_EQ(DiskFiles().Read(outside), slot.at(recordDigest));
