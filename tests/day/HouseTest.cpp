@@ -22,12 +22,14 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "publishing/comments/FansComment.h"
+#include "publishing/serialhud/UploadingShow.h"
 #include "save/items/ItemManager.h"
 #include "save/record/RoleDataModel.h"
 #include "save/slots/ArchiveMgr.h"
 #include "tests/support/GameTest.h"
 #include "writing/drafting/TheCreating.h"
 #include "writing/serial/TheUpdatingBook.h"
+#include "writing/strategies/Celus.h"
 
 namespace ink {
 namespace {
@@ -58,13 +60,20 @@ protected:
     static Handle<Image> Slot(const char* name) { return House().HouseIns->Find(name)->GetBelow<Image>(); }
     static std::string_view PictureIn(const char* slot) { return Slot(slot)->PicturePath(); }
 
-    /// What the screen lays over the room: the ticker, the trend badge and the column of readers' comments, each as the
-    /// game lays it out. The column is as wide as the widest comment that any book can be given: the pen name and the
-    /// title as long as the game lets them be, in full-width characters, which are the widest, the longest theme, and
-    /// a chapter count of five digits, as a book gains at most a chapter an hour and five years have 43,800 of them.
+    /// What the screen lays over the room, each as the game lays it out: the ticker, the trend badge, the award's
+    /// countdown, the buttons, the bar of a piece being built, the badges of the book in progress, all shown at once,
+    /// and the column of readers' comments. The column is as wide as the widest comment that any book can be given:
+    /// the pen name and the title as long as the game lets them be, in full-width characters, which are the widest,
+    /// the longest theme, and a chapter count of five digits, as a book gains at most a chapter an hour and five years
+    /// have 43,800 of them.
     std::vector<std::pair<std::string, Rect>> CoversOverTheRoom() {
         std::vector<std::pair<std::string, Rect>> covers{{"the ticker", FindInScene("Ticker")->CanvasRect()},
                                                          {"the trend badge", FindInScene("Hottt")->CanvasRect()}};
+        for (const auto& [node, what] :
+             {std::pair{"Wallet/Pinjiang", "the award's countdown"}, {"UI/obj_jiaJuProcess", "the building bar"}})
+            covers.emplace_back(what, FindInScene("Canvas")->Find(node)->CanvasRect());
+        for (const char* button : {"btn_identify", "OneKeyJionBtn", "btn_freeAD"})
+            covers.emplace_back(fmt::format("the button {}", button), FindInScene(button)->CanvasRect());
         const std::string penName = Role::Name;
         Role::Name = "七个字的长笔名";
         TheUpdateingBookItem& book = TheUpdatingBook::CurrentBook();
@@ -83,9 +92,44 @@ protected:
                 if (bar->IsActive())
                     covers.emplace_back(fmt::format("the comment \"{}\"", comment.des), bar->CanvasRect());
         }
+        // A book under a strategy, with open pits, in print and sold for a film: every badge down the left.
+        book.Keng = book.Chapter;
+        book.Sign3 = ContractState::Signed;
+        book.Sign5 = ContractState::Released;
+        book.Shourus[TheUpdateingBookItem::BoxOffice] = 98'765'432'100;
+        const int strategy = TheUpdatingBook::S->Type;
+        TheUpdatingBook::S->Type = static_cast<int>(Strategy::Tips);
+        auto& record = RoleDataModel::Instance().GetBookData();
+        const auto chaptersLeft = record.remaincelvechapter();
+        record.set_remaincelvechapter(2);
+        UploadingShow::S->CreatUpload();
+        UploadingShow::S->InitCelveShow();
+        Frames(1);
+        for (const char* badge : {"btn_celve", "Keng", "Sales", "Piaof"}) {
+            EXPECT_TRUE(IsShown(badge));
+            covers.emplace_back(fmt::format("the badge {}", badge), FindInScene(badge)->CanvasRect());
+        }
+        UploadingShow::S->HideUpload();
+        record.set_remaincelvechapter(chaptersLeft);
+        TheUpdatingBook::S->Type = strategy;
         book = {};
         Role::Name = penName;
         return covers;
+    }
+
+    /// Whether a piece may stand under a cover: where it could not stand clear without the room being laid out anew.
+    /// The bookcase is as tall as the wall beside the award's countdown and the book's badges, the trophy cabinet
+    /// stands half under the badges, the bed fills the corner under the buttons, and the letter box and the pet stand
+    /// on the floor under the bar that shows while a piece is built.
+    static bool MayLieUnder(std::string_view place, std::string_view cover) {
+        const std::pair<std::string_view, std::string_view> allowed[]{{"Bookcase", "the award's countdown"},
+                                                                      {"Bookcase", "the badge "},
+                                                                      {"Table", "the badge "},
+                                                                      {"Bed", "the button "},
+                                                                      {"FansLatter", "the building bar"},
+                                                                      {"Pat", "the building bar"}};
+        return std::ranges::any_of(
+            allowed, [&](const auto& pair) { return place == pair.first && cover.starts_with(pair.second); });
     }
 
     /// The part of the screen where a picture shows, drawn a pixel to a unit: whether each of its pixels is not clear.
@@ -420,7 +464,8 @@ TEST_F(HouseTest, EveryHouseHoldsItsFurnitureInsideTheRoom) {
                                                     {"DeskGlow", Shown(*FindInScene<Image>("DeskGlow"))}};
         for (const auto& [cover, rect] : covers) {
             for (const Node* place : house.HouseIns->Children())
-                EXPECT_TRUE(place->Name() == "NightSky" || !Overlaps(place->CanvasRect(), rect))
+                EXPECT_TRUE(place->Name() == "NightSky" || MayLieUnder(place->Name(), cover) ||
+                            !Overlaps(place->CanvasRect(), rect))
                     << "house " << house.HouseLevel << ": " << place->Name() << " lies under " << cover;
             for (const auto& [lamp, shown] : lamps)
                 EXPECT_FALSE(shown.Within(rect))
