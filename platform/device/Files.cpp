@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <dirent.h>
 #include <fcntl.h>
+#include <limits>
 #include <linux/openat2.h>
 #include <optional>
 #include <sys/stat.h>
@@ -63,8 +64,8 @@ void RequireRegular(const struct stat& status, const Path& file) {
         throw FileError("cannot read " + file.string() + ": it is not a regular file");
 }
 
-/// No more than a string can hold.
-constexpr std::size_t noLimit = std::string().max_size();
+/// No limit at all: a file too large for memory fails as it is read.
+constexpr std::size_t noLimit = std::numeric_limits<std::size_t>::max();
 
 /// The bytes of an open file, which must be a regular one of no more than `limit` bytes: a pipe or a device could keep
 /// the game waiting, or feed it forever.
