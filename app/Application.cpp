@@ -75,7 +75,7 @@ constexpr std::array tablePictures{
 
 /// Every picture that the shipped design tables name must be there. A table that is absent, or whose rows are not
 /// what the game reads, is left to the loading of the tables, which says so in its own words.
-void CheckTablePictures(const Assets& assets) {
+void CheckTablePictures(Assets& assets) {
     StringMap<nlohmann::json> tables;
     for (const TablePicture& named : tablePictures) {
         const std::string file = std::string(PathConstant::tableFolder) + '/' + named.table;

@@ -1,5 +1,6 @@
 #include "framework/boot/MyUpdate.h"
 
+#include <optional>
 #include <set>
 
 #include "framework/common/PathConstant.h"
@@ -22,22 +23,24 @@ template <class Work> bool Attempt(Work work) {
     }
 }
 
-/// Every start copies the same files, so one that holds the bytes already is left as it is: a start writes and
-/// flushes only what an update has changed. Anything else at the name is replaced whole, by a flushed copy renamed into
-/// its place. The folders that hold the renamed copies are flushed once, after the last copy: until then a power cut
-/// leaves the old file whole, and the next start copies it again.
-void Store(Files& files, const Path& file, const std::string& bytes, std::set<Path>& foldersToFlush) {
+/// A copy that is written but not yet in its place.
+struct Draft {
+    Path file;
+    Path draft;
+};
+
+/// Every start copies the same files, so one that holds the bytes already is left as it is: a start writes only what
+/// an update has changed. Anything else at the name is to be replaced whole, by a copy written beside it.
+std::optional<Draft> WriteDraft(Files& files, const Path& file, const std::string& bytes) {
     try {
         if (files.KindOf(file) == EntryKind::File && files.Read(file) == bytes)
-            return;
+            return std::nullopt;
     } catch (const FileError&) {
         // Unreadable is as good as different.
     }
-    const Path draft = file.string() + ".new";
-    files.Write(draft, bytes);
-    files.Flush(draft);
-    files.Rename(draft, file);
-    foldersToFlush.insert(file.parent_path());
+    Draft draft{file, file.string() + ".new"};
+    files.Write(draft.draft, bytes);
+    return draft;
 }
 
 } // namespace
@@ -54,29 +57,46 @@ std::vector<std::string> MyUpdate::ListedPaths(std::string_view list) {
 
 namespace {
 
-/// Copies the listed tables into the data folder, all of them into one folder, and counts the failures.
+/// Copies the listed tables into the data folder, all of them into one folder, and counts the failures. All the
+/// copies are written before the first is flushed, so that the disk takes them in together and one wait covers most
+/// of them. Each is flushed before it is renamed into its place, and the folders that hold the renamed copies are
+/// flushed once, after the last: until then a power cut leaves the old file whole, and the next start copies it again.
 int CopyTables() {
     // The installed files are read through a view that can change nothing.
     const InstalledFiles installed;
     const FolderLock::Work work(TheDevice().folderLock);
-    std::set<Path> written;
+    std::vector<Draft> drafts;
     std::string list;
     const bool listCopied = Attempt([&](Files& files) {
         list = installed.Read(PathConstant::GetVersionStreamPath());
-        Store(files, PathConstant::GetVersionPersistentPath(), list, written);
+        if (std::optional<Draft> draft = WriteDraft(files, PathConstant::GetVersionPersistentPath(), list))
+            drafts.push_back(std::move(*draft));
     });
 
     int failures = listCopied ? 0 : 1;
     for (const std::string& path : MyUpdate::ListedPaths(list)) {
-        const bool copied = Attempt([&](Files& files) {
+        const bool written = Attempt([&](Files& files) {
             files.CreateFolders(PathConstant::GetFileInPersistentPath(PathConstant::tableFolder));
             // A full disk must not leave half a table in place of a whole one.
-            Store(files, PathConstant::GetFileInPersistentPath(path),
-                  installed.Read(PathConstant::GetFileInStreamPath(path)), written);
+            if (std::optional<Draft> draft = WriteDraft(files, PathConstant::GetFileInPersistentPath(path),
+                                                        installed.Read(PathConstant::GetFileInStreamPath(path))))
+                drafts.push_back(std::move(*draft));
         });
-        failures += copied ? 0 : 1;
+        failures += written ? 0 : 1;
     }
-    for (const Path& folder : written)
+    std::erase_if(drafts, [&](const Draft& draft) {
+        const bool flushed = Attempt([&](Files& files) { files.Flush(draft.draft); });
+        failures += flushed ? 0 : 1;
+        return !flushed;
+    });
+    std::set<Path> folders;
+    for (const Draft& draft : drafts) {
+        const bool renamed = Attempt([&](Files& files) { files.Rename(draft.draft, draft.file); });
+        failures += renamed ? 0 : 1;
+        if (renamed)
+            folders.insert(draft.file.parent_path());
+    }
+    for (const Path& folder : folders)
         Attempt([&](Files& files) { files.Flush(folder); });
     return failures;
 }

@@ -342,6 +342,10 @@ void DiskFiles::Write(const Path& file, std::string_view bytes) {
     const OpenFile opened(folder, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, file, "write");
     while (!bytes.empty())
         bytes.remove_prefix(opened.Checked(write(opened.Descriptor(), bytes.data(), bytes.size())));
+    // Lets the disk begin on the bytes at once, without waiting for it: the Flush that follows waits less, and files
+    // that are all written before the first of them is flushed reach the disk together. Only a hint, so a failure of
+    // it changes nothing.
+    sync_file_range(opened.Descriptor(), 0, 0, SYNC_FILE_RANGE_WRITE);
 }
 
 void DiskFiles::Flush(const Path& path) {

@@ -42,11 +42,11 @@ const Picture* Assets::FindPicture(std::string_view path) {
     return known->second ? &*known->second : nullptr;
 }
 
-bool Assets::HasTemplate(std::string_view path) {
-    auto known = templates_.find(path);
-    if (known == templates_.end())
-        known = templates_.emplace(path, Has(TemplateFile(path))).first;
-    return known->second;
+bool Assets::IsThere(StringMap<bool>& known, std::string_view path, std::string (*file)(std::string_view)) const {
+    auto answer = known.find(path);
+    if (answer == known.end())
+        answer = known.emplace(path, Has(file(path))).first;
+    return answer->second;
 }
 
 std::vector<std::string> Assets::ResourcesIn(std::string_view folder, std::string_view ending) const {

@@ -35,9 +35,10 @@ public:
     /// Nothing when there is no such picture, or when it is not a picture that can be read: that is logged once, and
     /// the game goes on without it.
     const Picture* FindPicture(std::string_view path);
-    /// Whether the file is there, without reading it.
-    bool HasPicture(std::string_view path) const { return Has(PictureFile(path)); }
-    bool HasTemplate(std::string_view path);
+    /// Whether the file is there, without reading it. The answers are kept: the installation does not change while
+    /// the game runs.
+    bool HasPicture(std::string_view path) { return IsThere(pictureFiles_, path, PictureFile); }
+    bool HasTemplate(std::string_view path) { return IsThere(templates_, path, TemplateFile); }
     /// The resources in `folder` and below, as paths without the folder and `ending`, from the root and the overlay.
     std::vector<std::string> ResourcesIn(std::string_view folder, std::string_view ending) const;
 
@@ -49,11 +50,13 @@ public:
 
 private:
     std::optional<Picture> ReadPicture(std::string_view path) const;
+    bool IsThere(StringMap<bool>& known, std::string_view path, std::string (*file)(std::string_view)) const;
 
     std::filesystem::path root_;
     std::filesystem::path overlay_;
     StringMap<std::optional<Picture>> pictures_;
     StringMap<bool> templates_;
+    StringMap<bool> pictureFiles_;
 };
 
 Assets& TheAssets();

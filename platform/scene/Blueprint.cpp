@@ -74,19 +74,22 @@ void FillParameters(Blueprint& part, const Blueprint& user, std::set<std::string
         FillParameters(child, user, parameters);
 }
 
-bool ParseFloats(const std::string& text, std::initializer_list<float*> values) {
-    std::vector<std::string> words = Split(text, ' ');
-    std::erase(words, "");
-    if (words.size() != values.size())
-        return false;
-    auto word = words.begin();
+/// Numbers separated by one or more spaces, exactly as many as there are values. Every element of every template
+/// has some, so they are read in place.
+bool ParseFloats(std::string_view text, std::initializer_list<float*> values) {
     for (float* value : values) {
-        const std::optional<float> number = ParseNumber<float>(*word++);
+        const std::size_t start = text.find_first_not_of(' ');
+        if (start == std::string_view::npos)
+            return false;
+        text.remove_prefix(start);
+        const std::size_t end = std::min(text.find(' '), text.size());
+        const std::optional<float> number = ParseNumber<float>(text.substr(0, end));
         if (!number)
             return false;
         *value = *number;
+        text.remove_prefix(end);
     }
-    return true;
+    return text.find_first_not_of(' ') == std::string_view::npos;
 }
 
 } // namespace

@@ -16,8 +16,13 @@ namespace ink {
 class FieldBinder : public AttributeReader {
 public:
     /// `scope` is the top of the template or scene that is being built.
-    FieldBinder(const Blueprint& element, Node& node, Node& scope, const StringMap<std::string>* palette = nullptr)
-        : AttributeReader(element, palette), node_(node), scope_(scope) {}
+    FieldBinder(const Blueprint& element, Node& node, Node& scope, const StringMap<std::string>* palette = nullptr,
+                bool onlyChecks = false)
+        : AttributeReader(element, palette), node_(node), scope_(scope), onlyChecks_(onlyChecks) {}
+
+    /// Whether the nodes are built only to check the files, and go unused. A field that loads what it names may then
+    /// check that it is there and leave the loading out.
+    bool OnlyChecks() const { return onlyChecks_; }
 
     /// "." is the component's own node. Any other path is sought below that node, and then in the whole scope.
     template <class T> Handle<T> Resolve(const std::string& path, bool required) const {
@@ -44,6 +49,7 @@ private:
 
     Node& node_;
     Node& scope_;
+    bool onlyChecks_;
 };
 
 /// What templates can know of one component class.

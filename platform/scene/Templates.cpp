@@ -31,8 +31,8 @@ Component* FindTarget(Node& pressed, const ComponentType& type) {
 /// One build. It makes all nodes first and sets the components' fields afterwards, so a field can point anywhere.
 class Templates::Builder {
 public:
-    Builder(const ComponentCatalog& components, const StringMap<std::string>& palette)
-        : components_(components), palette_(palette) {}
+    Builder(const ComponentCatalog& components, const StringMap<std::string>& palette, bool onlyChecks)
+        : components_(components), palette_(palette), onlyChecks_(onlyChecks) {}
 
     Node& AddNode(const Blueprint& element, Node& parent) {
         const std::vector<std::string_view>* parts = ComponentsOfElement(element.kind);
@@ -63,7 +63,7 @@ public:
 
     void Bind(Node& scope) const {
         for (const Unbound& unbound : unbound_) {
-            FieldBinder binder(*unbound.element, *unbound.node, scope, &palette_);
+            FieldBinder binder(*unbound.element, *unbound.node, scope, &palette_, onlyChecks_);
             binder.Get<std::string>(unbound.describesNode ? "name" : "type", {});
             if (unbound.describesNode)
                 ReadNodeAttributes(*unbound.node, binder);
@@ -91,6 +91,7 @@ private:
 
     const ComponentCatalog& components_;
     const StringMap<std::string>& palette_;
+    bool onlyChecks_;
     std::vector<Unbound> unbound_;
 };
 
@@ -99,18 +100,20 @@ Templates::Templates(Assets& assets, ComponentCatalog components)
     AddPlatformComponents(components_);
 }
 
-Node& Templates::Build(const TemplateName& name, Node& parent) { return BuildFile(name, parent); }
+Node& Templates::Build(const TemplateName& name, Node& parent) { return BuildFile(name, parent, false); }
 
-Node& Templates::BuildFile(std::string_view templatePath, Node& parent) {
-    Builder builder(components_, blueprints_.Palette());
+Node& Templates::BuildFile(std::string_view templatePath, Node& parent, bool onlyChecks) {
+    Builder builder(components_, blueprints_.Palette(), onlyChecks);
     Node& instance = builder.AddNode(blueprints_.Get(Assets::TemplateFile(templatePath)), parent);
     instance.SetName(std::string(templatePath.substr(templatePath.rfind('/') + 1)) + "(Clone)");
     builder.Bind(instance);
     return instance;
 }
 
-void Templates::BuildScene(const std::string& name, Node& root) {
-    Builder builder(components_, blueprints_.Palette());
+void Templates::BuildScene(const std::string& name, Node& root) { BuildScene(name, root, false); }
+
+void Templates::BuildScene(const std::string& name, Node& root, bool onlyChecks) {
+    Builder builder(components_, blueprints_.Palette(), onlyChecks);
     builder.AddChildren(blueprints_.Get("scenes/" + name + ".xml"), root);
     builder.Bind(root);
 }
@@ -123,10 +126,10 @@ void Templates::BuildEvery(Node& holder) {
             throw FatalError(fmt::format("the game opens the template \"{}\", but there is no {}", path,
                                          assets_.Locate(Assets::TemplateFile(path)).string()));
     for (const std::string& path : assets_.ResourcesIn("templates", ".xml"))
-        BuildFile(path, holder);
+        BuildFile(path, holder, true);
     for (const std::string& scene : assets_.ResourcesIn("scenes", ".xml"))
         if (scene.find('/') == std::string::npos)
-            BuildScene(scene, holder.AddChild(scene));
+            BuildScene(scene, holder.AddChild(scene), true);
 }
 
 std::function<void(Node&)> Templates::BindOperation(const std::string& call, const Blueprint& element) const {

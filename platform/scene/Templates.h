@@ -17,7 +17,8 @@ public:
     Node& Build(const TemplateName& name, Node& parent);
     void BuildScene(const std::string& name, Node& root);
     /// Builds every template and scene once below `holder`, so that a broken file stops the game as it starts rather
-    /// than in the middle of play. The parts of a scene that lie in its folder are built with it.
+    /// than in the middle of play. The parts of a scene that lie in its folder are built with it. The nodes are only
+    /// for checking: the pictures that they name are found but not read.
     void BuildEvery(Node& holder);
 
     /// Turns "Type.Operation" or "Type.Operation(3)" into a call. When pressed, a button calls the component of that
@@ -27,7 +28,9 @@ public:
 private:
     class Builder;
 
-    Node& BuildFile(std::string_view templatePath, Node& parent);
+    /// `onlyChecks` builds nodes that are thrown away unused: what a field names is checked but need not be loaded.
+    Node& BuildFile(std::string_view templatePath, Node& parent, bool onlyChecks);
+    void BuildScene(const std::string& name, Node& root, bool onlyChecks);
 
     Assets& assets_;
     Blueprints blueprints_;

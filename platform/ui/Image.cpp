@@ -19,7 +19,8 @@ void Image::Describe(TypeBuilder<Image>& type) {
     type.Value("stretch", &Image::stretches_).Field([](Image& image, FieldBinder& binder) {
         const auto path = binder.Get<std::string>("picture", {});
         binder.CheckPicture(path);
-        image.SetPicture(path);
+        if (!binder.OnlyChecks())
+            image.SetPicture(path);
         image.SetFill(binder.Get("amount", 1.0F));
         Color color = binder.Get("tint", Color());
         image.solid_ = binder.Read("solid", color);

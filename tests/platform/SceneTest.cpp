@@ -250,6 +250,8 @@ TEST_F(SceneTest, AFaultInATemplateNamesItsFileAndLine) {
         {R"(<Image style="fancy"/>)", "unknown style"},
         {R"(<Image picture="Nowhere"/>)", "unknown picture"},
         {R"(<Image rect="1 2 3"/>)", "bad value for rect"},
+        {R"(<Image rect="1 2 3 4 5"/>)", "bad value for rect"},
+        {R"(<Image at=" 1 x "/>)", "bad value for at"},
         {R"(<Label colour="red"/>)", "unknown attribute \"colour\""},
         {R"(<Include template="Nowhere"/>)", "unknown template"},
         {R"(<Widget/>)", "unknown element"},
