@@ -1,9 +1,14 @@
 #include <chrono>
 #include <csignal>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
+#include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 #include "app/BuiltInServer.h"
+#include "platform/device/Beneath.h"
 #include "platform/device/CrashReporter.h"
 #include "platform/device/FolderLock.h"
 #include "tests/support/GameTest.h"
@@ -190,6 +195,61 @@ TEST_F(DeviceTest, ACrashLeavesAReportWithABacktrace) {
     EXPECT_EXIT(crash(), testing::KilledBySignal(SIGABRT), "");
     EXPECT_THAT(DiskFiles().Read(DiskFiles().List(folder).at(0)),
                 AllOf(HasSubstr("0123456789"), HasSubstr("Aborted"), HasSubstr("[0x")));
+}
+
+TEST_F(DeviceTest, APathBelowAFolderLeadsThroughNoLinkAndNowhereAboveIt) {
+    const Path held = Scratch() / "held";
+    const Path outside = Scratch() / "outside";
+    for (const Path& folder : {held / "a/b", outside / "b"})
+        DiskFiles().CreateFolders(folder);
+    for (const Path& file : {held / "a/b/file", outside / "file", outside / "b/file"})
+        DiskFiles().Write(file, "bytes");
+    std::filesystem::create_directory_symlink(outside, held / "a/toOutside");
+    std::filesystem::create_symlink(outside / "file", held / "a/fileLink");
+    std::filesystem::create_directory_symlink("a", held / "toInside");
+
+    struct Case {
+        Path path;
+        int flags;
+        /// What it opens, or nothing when it must be refused.
+        std::optional<Path> opens;
+    };
+    const int folder = O_PATH | O_DIRECTORY;
+    const Case cases[] = {
+        {"a/b/file", O_RDONLY, held / "a/b/file"},
+        {"a/./b/file", O_RDONLY, held / "a/b/file"},
+        {"a/b", folder, held / "a/b"},
+        {"a/b/", folder, held / "a/b"},
+        {".", folder, held},
+        {"a/b/missing", O_RDONLY, std::nullopt},
+        {"a/toOutside/file", O_RDONLY, std::nullopt},
+        {"a/toOutside/b", folder, std::nullopt},
+        {"a/toOutside", folder, std::nullopt},
+        {"a/fileLink", O_RDONLY, std::nullopt},
+        {"toInside/b/file", O_RDONLY, std::nullopt},
+        {"../outside/file", O_RDONLY, std::nullopt},
+        {"a/../../outside/file", O_RDONLY, std::nullopt},
+        {"..", folder, std::nullopt},
+        {outside / "file", O_RDONLY, std::nullopt},
+        {"/", folder, std::nullopt},
+        {"", folder, std::nullopt},
+    };
+    const FileDescriptor root(open(held.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    ASSERT_GE(root.Get(), 0);
+    for (const Resolution resolution : {Resolution::System, Resolution::NameByName}) {
+        for (const Case& each : cases) {
+            SCOPED_TRACE(fmt::format("{} by {}", each.path.string(), static_cast<int>(resolution)));
+            const FileDescriptor opened(OpenBeneath(root.Get(), each.path, each.flags, resolution));
+            ASSERT_EQ(opened.Get() >= 0, each.opens.has_value()) << std::strerror(errno);
+            if (!each.opens)
+                continue;
+            struct stat reached {};
+            struct stat expected {};
+            ASSERT_EQ(fstat(opened.Get(), &reached), 0);
+            ASSERT_EQ(stat(each.opens->c_str(), &expected), 0);
+            EXPECT_EQ(reached.st_ino, expected.st_ino);
+        }
+    }
 }
 
 TEST_F(DeviceTest, ACrashWritesNoReportIntoADataFolderThatAnotherGameHasTaken) {
