@@ -254,20 +254,24 @@ FileDescriptor::~FileDescriptor() {
 }
 
 void Files::Replace(const Path& file, std::string_view bytes) {
-    const Path draft = file.string() + ".new";
-    Write(draft, bytes);
-    Flush(draft);
-    Rename(draft, file);
-    Flush(file.parent_path());
+    AsOneChange(file, [&] {
+        const Path draft = file.string() + ".new";
+        Write(draft, bytes);
+        Flush(draft);
+        Rename(draft, file);
+        Flush(file.parent_path());
+    });
 }
 
 Path Files::SetAside(const Path& file, std::string_view reason, const Path& as) {
     const Path& base = as.empty() ? file : as;
     Path aside = fmt::format("{}.{}", base.string(), reason);
-    for (int copy = 2; Exists(aside); ++copy)
-        aside = fmt::format("{}.{}.{}", base.string(), reason, copy);
-    Rename(file, aside);
-    Flush(aside.parent_path());
+    AsOneChange(file, [&] {
+        for (int copy = 2; Exists(aside); ++copy)
+            aside = fmt::format("{}.{}.{}", base.string(), reason, copy);
+        Rename(file, aside);
+        Flush(aside.parent_path());
+    });
     return aside;
 }
 
@@ -432,6 +436,13 @@ void DiskFiles::Rename(const Path& from, const Path& to) {
     }
     if (renameat(moved.folder.Get(), moved.name.c_str(), place.folder.Get(), place.name.c_str()) != 0)
         Fail("rename", from);
+}
+
+void DiskFiles::AsOneChange(const Path& path, const std::function<void()>& steps) {
+    if (lock_ == nullptr || !lock_->Covers(path))
+        return steps();
+    const FolderLock::Work work(*lock_);
+    steps();
 }
 
 void DiskFiles::BeforeChanging(const Path& path) {

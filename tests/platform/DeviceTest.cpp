@@ -252,6 +252,48 @@ TEST_F(DeviceTest, APathBelowAFolderLeadsThroughNoLinkAndNowhereAboveIt) {
     }
 }
 
+/// The disk, but the folder is moved away and a copy of it put at its path right before the first rename.
+class DiskThatIsCopied : public DiskFiles {
+public:
+    DiskThatIsCopied(const FolderLock& lock, Path folder, Path moved)
+        : DiskFiles(lock), folder_(std::move(folder)), moved_(std::move(moved)) {}
+
+    void Rename(const Path& from, const Path& to) override {
+        if (!std::exchange(copied_, true)) {
+            std::filesystem::rename(folder_, moved_);
+            std::filesystem::copy(moved_, folder_, std::filesystem::copy_options::recursive);
+        }
+        DiskFiles::Rename(from, to);
+    }
+
+private:
+    Path folder_;
+    Path moved_;
+    bool copied_ = false;
+};
+
+TEST_F(DeviceTest, AFileReplacedWhileItsFolderIsSwappedForACopyLandsInNeither) {
+    const Path data = Scratch() / "data";
+    const Path moved = Scratch() / "data.moved";
+    for (const bool settingAside : {false, true}) {
+        SCOPED_TRACE(settingAside);
+        DiskFiles().Remove(data);
+        DiskFiles().Remove(moved);
+        DiskFiles().CreateFolders(data);
+        DiskFiles().Write(data / "preferences.json", "old");
+        const FolderLock lock(data);
+        DiskThatIsCopied files(lock, data, moved);
+        if (settingAside)
+            EXPECT_THROW(files.SetAside(data / "preferences.json", "damaged"), FolderInUse);
+        else
+            EXPECT_THROW(files.Replace(data / "preferences.json", "new"), FolderInUse);
+        // Neither the copy nor the folder held has taken a step of the change that the other has not.
+        for (const Path& folder : {data, moved})
+            EXPECT_EQ(DiskFiles().Read(folder / "preferences.json"), "old") << folder;
+        EXPECT_FALSE(DiskFiles().Exists(data / "preferences.json.damaged"));
+    }
+}
+
 TEST_F(DeviceTest, ACrashWritesNoReportIntoADataFolderThatAnotherGameHasTaken) {
     for (const bool taken : {false, true}) {
         SCOPED_TRACE(taken);
