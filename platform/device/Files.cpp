@@ -17,6 +17,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/device/Beneath.h"
 #include "platform/device/FolderLock.h"
 
 namespace ink {
@@ -114,11 +115,39 @@ FileDescriptor OpenRegular(const Path& file) {
 /// are opened one at a time.
 std::atomic<bool> hasOpenBeneath{true};
 
-/// Opens the path, relative to the folder, with no link followed at any step and nothing outside the folder reached;
-/// "." is the folder itself. -1 with errno set when that fails.
-int OpenBeneath(int folder, const Path& relative, int flags) {
+/// Each folder on the way is opened from the one before, none of them through a link, and none above the folder.
+int OpenNameByName(int folder, const Path& relative, int flags) {
+    std::vector<Path> names(relative.begin(), relative.end());
+    // A name that ends in "/" must be a folder.
+    if (!names.empty() && names.back().empty()) {
+        names.pop_back();
+        flags |= O_DIRECTORY;
+    }
+    if (names.empty()) {
+        errno = ENOENT;
+        return -1;
+    }
+    // Taken as it stands, a root or a ".." would lead out of the folder.
+    if (relative.has_root_path() || std::ranges::find(names, Path("..")) != names.end()) {
+        errno = EXDEV;
+        return -1;
+    }
+    std::optional<FileDescriptor> reached;
+    const auto current = [&] { return reached ? reached->Get() : folder; };
+    for (std::size_t i = 0; i + 1 < names.size(); ++i) {
+        const int next = openat(current(), names[i].c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (next < 0)
+            return -1;
+        reached.emplace(next);
+    }
+    return openat(current(), names.back().c_str(), flags, 0644);
+}
+
+} // namespace
+
+int OpenBeneath(int folder, const Path& relative, int flags, Resolution resolution) {
     flags |= O_CLOEXEC | O_NOFOLLOW | ((flags & O_PATH) != 0 ? 0 : O_NONBLOCK);
-    if (hasOpenBeneath.load(std::memory_order_relaxed)) {
+    if (resolution == Resolution::System && hasOpenBeneath.load(std::memory_order_relaxed)) {
         open_how how{};
         how.flags = static_cast<std::uint64_t>(flags);
         how.resolve = RESOLVE_BENEATH | RESOLVE_NO_SYMLINKS | RESOLVE_NO_MAGICLINKS;
@@ -127,26 +156,10 @@ int OpenBeneath(int folder, const Path& relative, int flags) {
             return static_cast<int>(descriptor);
         hasOpenBeneath.store(false, std::memory_order_relaxed);
     }
-    // Each folder on the way is opened from the one before, none of them through a link.
-    std::optional<FileDescriptor> reached;
-    const auto current = [&] { return reached ? reached->Get() : folder; };
-    const std::vector<Path> names(relative.begin(), relative.end());
-    for (std::size_t i = 0; i + 1 < names.size(); ++i) {
-        if (names[i] == "..") {
-            errno = EXDEV;
-            return -1;
-        }
-        const int next = openat(current(), names[i].c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (next < 0)
-            return -1;
-        reached.emplace(next);
-    }
-    if (names.empty() || names.back() == "..") {
-        errno = names.empty() ? ENOENT : EXDEV;
-        return -1;
-    }
-    return openat(current(), names.back().c_str(), flags, 0644);
+    return OpenNameByName(folder, relative, flags);
 }
+
+namespace {
 
 /// Throws the FileError of the last failed call.
 [[noreturn]] void Fail(const char* action, const Path& path) {
@@ -242,20 +255,24 @@ FileDescriptor::~FileDescriptor() {
 }
 
 void Files::Replace(const Path& file, std::string_view bytes) {
-    const Path draft = file.string() + ".new";
-    Write(draft, bytes);
-    Flush(draft);
-    Rename(draft, file);
-    Flush(file.parent_path());
+    AsOneChange(file, [&] {
+        const Path draft = file.string() + ".new";
+        Write(draft, bytes);
+        Flush(draft);
+        Rename(draft, file);
+        Flush(file.parent_path());
+    });
 }
 
 Path Files::SetAside(const Path& file, std::string_view reason, const Path& as) {
     const Path& base = as.empty() ? file : as;
     Path aside = fmt::format("{}.{}", base.string(), reason);
-    for (int copy = 2; Exists(aside); ++copy)
-        aside = fmt::format("{}.{}.{}", base.string(), reason, copy);
-    Rename(file, aside);
-    Flush(aside.parent_path());
+    AsOneChange(file, [&] {
+        for (int copy = 2; Exists(aside); ++copy)
+            aside = fmt::format("{}.{}.{}", base.string(), reason, copy);
+        Rename(file, aside);
+        Flush(aside.parent_path());
+    });
     return aside;
 }
 
@@ -424,6 +441,13 @@ void DiskFiles::Rename(const Path& from, const Path& to) {
     }
     if (renameat(moved.folder.Get(), moved.name.c_str(), place.folder.Get(), place.name.c_str()) != 0)
         Fail("rename", from);
+}
+
+void DiskFiles::AsOneChange(const Path& path, const std::function<void()>& steps) {
+    if (lock_ == nullptr || !lock_->Covers(path))
+        return steps();
+    const FolderLock::Work work(*lock_);
+    steps();
 }
 
 void DiskFiles::BeforeChanging(const Path& path) {

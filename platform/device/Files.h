@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -94,6 +95,11 @@ public:
     /// "<file>.<reason>.2", "<file>.<reason>.3" and so on, and returns that name once the move is on the disk. With
     /// `as`, the names are made from that one in place of `file`.
     Path SetAside(const Path& file, std::string_view reason, const Path& as = {});
+
+protected:
+    /// Runs the steps of a change at the path that takes several, such as Replace and SetAside, as one: where the file
+    /// system can tell, all of them land in the same folder or are refused.
+    virtual void AsOneChange(const Path& /*path*/, const std::function<void()>& steps) { steps(); }
 };
 
 /// The files that come with the game, such as the assets, the font and the settings, which it only ever reads. It has
@@ -130,6 +136,8 @@ public:
     void Rename(const Path& from, const Path& to) override;
 
 protected:
+    /// Below the lock's folder, the steps are one FolderLock::Work.
+    void AsOneChange(const Path& path, const std::function<void()>& steps) override;
     /// Runs in Write between the removal of what stood at the name and the creation of the new file, so that a test
     /// can put something in that place at that moment.
     virtual void BeforeCreating(const Path& /*file*/) {}

@@ -125,8 +125,11 @@ void SlotStore::Delete() const {
     const FolderLock::Work work(TheDevice().folderLock);
     PutInPlace();
     SlotFiles kept;
+    // Only a regular file is ever read as the record or its digest. Whatever else stands at their names, such as a
+    // folder, a pipe or a link, is no part of a game, stops no deletion and goes with the old folder; a regular file
+    // that cannot be read is a failure all the same.
     for (const char* name : {SlotFile::record, SlotFile::recordDigest})
-        if (files_.Exists(folder_ / name))
+        if (files_.KindOf(folder_ / name) == EntryKind::File)
             kept[name] = files_.Read(folder_ / name);
     Replace(kept);
 }

@@ -27,7 +27,8 @@ public:
     /// Renames one file to "<name>.damaged", or ".damaged.2" and so on when that is taken. Every later replacement of
     /// the slot keeps it, for the summary and the draft, which SlotFile::IsSetAside knows.
     void SetAside(const char* fileName) const;
-    /// Removes every file but the record and its digest, with the same promise as Replace.
+    /// Removes every file but the record and its digest, each where it is a regular file, with the same promise as
+    /// Replace.
     void Delete() const;
 
 private:

@@ -1,9 +1,14 @@
 #include <chrono>
 #include <csignal>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
+#include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 #include "app/BuiltInServer.h"
+#include "platform/device/Beneath.h"
 #include "platform/device/CrashReporter.h"
 #include "platform/device/FolderLock.h"
 #include "tests/support/GameTest.h"
@@ -190,6 +195,103 @@ TEST_F(DeviceTest, ACrashLeavesAReportWithABacktrace) {
     EXPECT_EXIT(crash(), testing::KilledBySignal(SIGABRT), "");
     EXPECT_THAT(DiskFiles().Read(DiskFiles().List(folder).at(0)),
                 AllOf(HasSubstr("0123456789"), HasSubstr("Aborted"), HasSubstr("[0x")));
+}
+
+TEST_F(DeviceTest, APathBelowAFolderLeadsThroughNoLinkAndNowhereAboveIt) {
+    const Path held = Scratch() / "held";
+    const Path outside = Scratch() / "outside";
+    for (const Path& folder : {held / "a/b", outside / "b"})
+        DiskFiles().CreateFolders(folder);
+    for (const Path& file : {held / "a/b/file", outside / "file", outside / "b/file"})
+        DiskFiles().Write(file, "bytes");
+    std::filesystem::create_directory_symlink(outside, held / "a/toOutside");
+    std::filesystem::create_symlink(outside / "file", held / "a/fileLink");
+    std::filesystem::create_directory_symlink("a", held / "toInside");
+
+    struct Case {
+        Path path;
+        int flags;
+        /// What it opens, or nothing when it must be refused.
+        std::optional<Path> opens;
+    };
+    const int folder = O_PATH | O_DIRECTORY;
+    const Case cases[] = {
+        {"a/b/file", O_RDONLY, held / "a/b/file"},
+        {"a/./b/file", O_RDONLY, held / "a/b/file"},
+        {"a/b", folder, held / "a/b"},
+        {"a/b/", folder, held / "a/b"},
+        {".", folder, held},
+        {"a/b/missing", O_RDONLY, std::nullopt},
+        {"a/toOutside/file", O_RDONLY, std::nullopt},
+        {"a/toOutside/b", folder, std::nullopt},
+        {"a/toOutside", folder, std::nullopt},
+        {"a/fileLink", O_RDONLY, std::nullopt},
+        {"toInside/b/file", O_RDONLY, std::nullopt},
+        {"../outside/file", O_RDONLY, std::nullopt},
+        {"a/../../outside/file", O_RDONLY, std::nullopt},
+        {"..", folder, std::nullopt},
+        {outside / "file", O_RDONLY, std::nullopt},
+        {"/", folder, std::nullopt},
+        {"", folder, std::nullopt},
+    };
+    const FileDescriptor root(open(held.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    ASSERT_GE(root.Get(), 0);
+    for (const Resolution resolution : {Resolution::System, Resolution::NameByName}) {
+        for (const Case& each : cases) {
+            SCOPED_TRACE(fmt::format("{} by {}", each.path.string(), static_cast<int>(resolution)));
+            const FileDescriptor opened(OpenBeneath(root.Get(), each.path, each.flags, resolution));
+            ASSERT_EQ(opened.Get() >= 0, each.opens.has_value()) << std::strerror(errno);
+            if (!each.opens)
+                continue;
+            struct stat reached {};
+            struct stat expected {};
+            ASSERT_EQ(fstat(opened.Get(), &reached), 0);
+            ASSERT_EQ(stat(each.opens->c_str(), &expected), 0);
+            EXPECT_EQ(reached.st_ino, expected.st_ino);
+        }
+    }
+}
+
+/// The disk, but the folder is moved away and a copy of it put at its path right before the first rename.
+class DiskThatIsCopied : public DiskFiles {
+public:
+    DiskThatIsCopied(const FolderLock& lock, Path folder, Path moved)
+        : DiskFiles(lock), folder_(std::move(folder)), moved_(std::move(moved)) {}
+
+    void Rename(const Path& from, const Path& to) override {
+        if (!std::exchange(copied_, true)) {
+            std::filesystem::rename(folder_, moved_);
+            std::filesystem::copy(moved_, folder_, std::filesystem::copy_options::recursive);
+        }
+        DiskFiles::Rename(from, to);
+    }
+
+private:
+    Path folder_;
+    Path moved_;
+    bool copied_ = false;
+};
+
+TEST_F(DeviceTest, AFileReplacedWhileItsFolderIsSwappedForACopyLandsInNeither) {
+    const Path data = Scratch() / "data";
+    const Path moved = Scratch() / "data.moved";
+    for (const bool settingAside : {false, true}) {
+        SCOPED_TRACE(settingAside);
+        DiskFiles().Remove(data);
+        DiskFiles().Remove(moved);
+        DiskFiles().CreateFolders(data);
+        DiskFiles().Write(data / "preferences.json", "old");
+        const FolderLock lock(data);
+        DiskThatIsCopied files(lock, data, moved);
+        if (settingAside)
+            EXPECT_THROW(files.SetAside(data / "preferences.json", "damaged"), FolderInUse);
+        else
+            EXPECT_THROW(files.Replace(data / "preferences.json", "new"), FolderInUse);
+        // Neither the copy nor the folder held has taken a step of the change that the other has not.
+        for (const Path& folder : {data, moved})
+            EXPECT_EQ(DiskFiles().Read(folder / "preferences.json"), "old") << folder;
+        EXPECT_FALSE(DiskFiles().Exists(data / "preferences.json.damaged"));
+    }
 }
 
 TEST_F(DeviceTest, ACrashWritesNoReportIntoADataFolderThatAnotherGameHasTaken) {

@@ -10,6 +10,7 @@
 #include "day/author/Role.h"
 #include "day/clock/Main.h"
 #include "platform/device/FolderLock.h"
+#include "platform/device/Log.h"
 #include "save/slots/ArchiveMgr.h"
 #include "tests/support/OrdinaryRights.h"
 #include "tests/support/Process.h"
@@ -484,6 +485,29 @@ TEST_F(DataFolder, AnUploadIsWrittenThroughNothingThatStandsAtItsName) {
         else
             EXPECT_EQ(DiskFiles().Read(target), "new");
         EXPECT_EQ(DiskFiles().Read(career), "another career");
+    }
+}
+
+TEST_F(DataFolder, ASlotWhoseDigestIsNoFileIsDeletedAndTheOtherCareerKeepsEveryByte) {
+    const SlotFiles whole = SerialSlot();
+    for (const Planted kind : {Planted::Pipe, Planted::Folder, Planted::LinkToACareer}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        Quit();
+        DiskFiles().Remove(options.dataFolder);
+        Put(SlotFolder(2), DraftSlot());
+        Put(SlotFolder(3), whole);
+        Plant(SlotFolder(3) / SlotFile::recordDigest, kind, SlotFolder(2) / SlotFile::recordDigest);
+        StartToTitle();
+        ASSERT_TRUE(ArchiveMgr::Instance->allArchiveMsgs[3].has_value());
+
+        ArchiveMgr::Instance->DeletArchiveEvent(3);
+        EXPECT_EQ(Log::ErrorCount(), 0);
+        EXPECT_FALSE(ArchiveMgr::Instance->allArchiveMsgs[3].has_value());
+        // The record stays, as a deletion leaves it, and what stood at the digest's name is gone with the old folder.
+        EXPECT_EQ(FilesIn(SlotFolder(3)), (SlotFiles{{SlotFile::record, whole.at(SlotFile::record)}}));
+        EXPECT_EQ(FilesIn(SlotFolder(2)), DraftSlot());
+        StartToTitle();
+        EXPECT_FALSE(ArchiveMgr::Instance->allArchiveMsgs[3].has_value());
     }
 }
 
