@@ -55,7 +55,7 @@ private:
             Log::Error("cannot load the sound {}: {}; it is left out", sound.string(), failure.what());
             return nullptr;
         }
-        SDL_RWops* source = OpenStream(*file);
+        SDL_RWops* source = OpenStream(*file, sound);
         Mix_Chunk* chunk = source != nullptr ? Mix_LoadWAV_RW(source, 1) : nullptr;
         if (chunk == nullptr)
             Log::Error("cannot load the sound {}: {}; it is left out", sound.string(), Mix_GetError());

@@ -3,8 +3,12 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <string>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
+
+#include "platform/device/Log.h"
 
 namespace ink {
 namespace {
@@ -13,13 +17,13 @@ namespace {
 class FileStream {
 public:
     /// Nothing when the file's size cannot be known.
-    static SDL_RWops* Open(const FileDescriptor& file) {
+    static SDL_RWops* Open(const FileDescriptor& file, const Path& name) {
         struct stat status {};
         SDL_RWops* stream = fstat(file.Get(), &status) == 0 ? SDL_AllocRW() : nullptr;
         if (stream == nullptr)
             return nullptr;
         stream->type = SDL_RWOPS_UNKNOWN;
-        stream->hidden.unknown.data1 = new FileStream(file.Get(), status.st_size);
+        stream->hidden.unknown.data1 = new FileStream(file.Get(), status.st_size, name);
         stream->size = Size;
         stream->seek = Seek;
         stream->read = Read;
@@ -29,7 +33,7 @@ public:
     }
 
 private:
-    FileStream(int descriptor, Sint64 size) : descriptor_(descriptor), size_(size) {}
+    FileStream(int descriptor, Sint64 size, const Path& name) : descriptor_(descriptor), size_(size), name_(name) {}
 
     static FileStream& Of(SDL_RWops* stream) { return *static_cast<FileStream*>(stream->hidden.unknown.data1); }
 
@@ -70,16 +74,26 @@ private:
                (position + static_cast<Sint64>(length) <= end || end >= size_);
     }
 
-    /// As many bytes as there are, up to `length`, from `position` on.
-    std::size_t ReadAt(Sint64 position, char* into, std::size_t length) const {
+    /// As many bytes as there are, up to `length`, from `position` on. A file that has lost bytes since it was opened,
+    /// or that the disk fails to give, is logged once: what it lacks reads as its end.
+    std::size_t ReadAt(Sint64 position, char* into, std::size_t length) {
         std::size_t got = 0;
+        int failure = 0;
         while (got < length) {
             const ssize_t read = pread(descriptor_, into + got, length - got, position + static_cast<Sint64>(got));
             if (read < 0 && errno == EINTR)
                 continue;
+            if (read < 0)
+                failure = errno;
             if (read <= 0)
                 break;
             got += static_cast<std::size_t>(read);
+        }
+        if (got < length && position + static_cast<Sint64>(got) < size_ && !reported_) {
+            reported_ = true;
+            Log::Error("cannot read all of {}: {}", name_.string(),
+                       failure != 0 ? std::generic_category().message(failure)
+                                    : "it is shorter than when it was opened");
         }
         return got;
     }
@@ -102,10 +116,12 @@ private:
     std::array<char, 4096> block_{};
     Sint64 blockStart_ = 0;
     std::size_t blockLength_ = 0;
+    Path name_;
+    bool reported_ = false;
 };
 
 } // namespace
 
-SDL_RWops* OpenStream(const FileDescriptor& file) { return FileStream::Open(file); }
+SDL_RWops* OpenStream(const FileDescriptor& file, const Path& name) { return FileStream::Open(file, name); }
 
 } // namespace ink

@@ -28,7 +28,7 @@ FileDescriptor OpenFile(const Path& file) {
 /// The face reads from `file` for as long as it lives.
 Face Open(const Path& path, const FileDescriptor& file) {
     static const int started = TTF_Init();
-    SDL_RWops* source = started == 0 ? OpenStream(file) : nullptr;
+    SDL_RWops* source = started == 0 ? OpenStream(file, path) : nullptr;
     Face face(source != nullptr ? TTF_OpenFontRW(source, 1, measuringSize) : nullptr, &TTF_CloseFont);
     if (!face)
         throw FatalError("cannot load the font " + path.string() + ": " + TTF_GetError());

@@ -1,4 +1,5 @@
 #include <chrono>
+#include <optional>
 #include <thread>
 
 #include <SDL_opengl.h>
@@ -33,17 +34,16 @@ void OpenVideo() {
         throw FatalError("cannot open a window: there is no display");
 }
 
-/// Hidden until its renderer has been settled, since settling it may take a window of another kind.
-Owned<SDL_Window> OpenHiddenWindow(const std::string& title) {
+/// Hidden until its renderer has been settled, since settling it may take a window of another kind. Nothing, with SDL's
+/// error, when SDL cannot make one.
+SDL_Window* OpenHiddenWindow(const std::string& title) {
     constexpr float shareOfDisplay = 0.9F;
     SDL_Rect display{0, 0, 1920, 1080};
     SDL_GetDisplayUsableBounds(0, &display);
     const Vec2 size = canvasSize * (shareOfDisplay * std::min(static_cast<float>(display.w) / canvasSize.x,
                                                               static_cast<float>(display.h) / canvasSize.y));
-    return Own(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, RoundToInt(size.x),
-                                RoundToInt(size.y),
-                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN),
-               "a window");
+    return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, RoundToInt(size.x),
+                            RoundToInt(size.y), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
 }
 
 std::string_view NameOf(SDL_Renderer& renderer) {
@@ -75,26 +75,46 @@ struct Screen {
     Owned<SDL_Renderer> renderer;
 };
 
+/// SDL's software renderer in a window of its own, drawing straight into it. The framebuffer's acceleration is decided
+/// once for all of SDL's windows, when the first window surface is made, so it is turned off before the renderer makes
+/// one. Nothing, with SDL's error, where SDL cannot draw so, as where its video driver has no framebuffer of its own;
+/// the hint is then taken back.
+std::optional<Screen> OpenSoftwareScreen(const std::string& title) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    Owned<SDL_Window> window(OpenHiddenWindow(title));
+    Owned<SDL_Renderer> renderer(window ? SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE) : nullptr);
+    if (renderer)
+        return Screen{std::move(window), std::move(renderer)};
+    const std::string error = SDL_GetError();
+    window.reset();
+    SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+    SDL_SetError("%s", error.c_str());
+    return std::nullopt;
+}
+
 /// SDL's choice of renderer, unless that is an OpenGL rasterising on the processor and the player has not chosen. The
-/// framebuffer's acceleration is decided once for all of SDL's windows, when the first window surface is made, so it
-/// is turned off before the software renderer makes one; the window is made anew, as one that OpenGL never took.
+/// software renderer is given a window of its own, one that OpenGL never took, and SDL's choice is kept where it cannot
+/// be made.
 Screen OpenScreen(const std::string& title) {
-    Owned<SDL_Window> window = OpenHiddenWindow(title);
-    Owned<SDL_Renderer> renderer = Own(SDL_CreateRenderer(window.get(), -1, 0), "a renderer");
+    Screen screen{Own(OpenHiddenWindow(title), "a window"), nullptr};
+    screen.renderer = Own(SDL_CreateRenderer(screen.window.get(), -1, 0), "a renderer");
     const RendererRequest asked{.driver = IsSet(SDL_HINT_RENDER_DRIVER),
                                 .framebufferAcceleration = IsSet(SDL_HINT_FRAMEBUFFER_ACCELERATION)};
-    const RendererChoice choice = ChooseRenderer(asked, GlRendererOf(*window, *renderer));
+    RendererChoice choice = ChooseRenderer(asked, GlRendererOf(*screen.window, *screen.renderer));
     if (choice.software) {
-        renderer.reset();
-        window.reset();
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        window = OpenHiddenWindow(title);
-        renderer = Own(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE), "a renderer");
+        if (std::optional<Screen> software = OpenSoftwareScreen(title)) {
+            // A renderer goes before its window.
+            screen.renderer = std::move(software->renderer);
+            screen.window = std::move(software->window);
+        } else {
+            choice = {false, fmt::format("{}, but SDL's software renderer cannot draw here: {}", choice.reason,
+                                         SDL_GetError())};
+        }
     }
-    Log::Info("drawing with the renderer {}{}: {}", NameOf(*renderer),
+    Log::Info("drawing with the renderer {}{}: {}", NameOf(*screen.renderer),
               choice.software ? ", the framebuffer unaccelerated" : "", choice.reason);
-    SDL_ShowWindow(window.get());
-    return {std::move(window), std::move(renderer)};
+    SDL_ShowWindow(screen.window.get());
+    return screen;
 }
 
 std::string TakeText(char* text) {

@@ -2,8 +2,10 @@
 #include <sys/stat.h>
 
 #include "app/Application.h"
+#include "app/Settings.h"
 #include "platform/scene/ComponentCatalog.h"
 #include "platform/sdl/Desktop.h"
+#include "platform/sdl/Font.h"
 #include "platform/sdl/Offscreen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -445,6 +447,32 @@ TEST_F(TranslucentPictureTest, KeepsItsPlaceWithoutItsClearMarginWhenStretchedOr
                     << name << " " << x << ", " << y << " at " << alpha;
         }
     }
+}
+
+TEST_F(PictureTest, AFontFileCutShortWhileTheGameRunsIsLoggedAndWhatItLacksIsLeftOut) {
+    Launch();
+    // The font is read as glyphs are needed, for as long as the game runs.
+    const Path font = Scratch() / "font.ttf";
+    std::filesystem::copy_file(options.assets / Settings::Current().font, font);
+    options.settings = Scratch() / "settings.json";
+    DiskFiles().Write(options.settings, fmt::format(R"({{"font": "{}"}})", font.string()));
+    ReplaceAsset("scenes/Lines.xml", R"(<Scene><Image solid="#FFFFFF" rect="0 0 540 960">
+        <Label name="Line" text="笔" textSize="40" rect="20 20 500 60"/></Image></Scene>)");
+    Launch();
+    LoadScene("Lines");
+    Frames(2);
+    Offscreen screen(App().GetFont(), 540, 960);
+    screen.Draw(App().GetRuntime());
+    std::filesystem::resize_file(font, std::filesystem::file_size(font) / 16);
+    for (const char* text : {"耕五载，稿费连载", "读者的评论里有时夹着红包", "笔"}) {
+        FindInScene<Label>("Line")->SetText(text);
+        Frames(1);
+        screen.Draw(App().GetRuntime());
+    }
+    // Once for each of the font's two readers at most, not for every glyph.
+    const std::string logged = "cannot read all of " + font.string();
+    EXPECT_THAT(TimesLogged(logged), testing::AllOf(testing::Ge(1), testing::Le(2)));
+    ExpectError(logged);
 }
 
 TEST_F(PictureTest, ASoundThatCannotBeLoadedIsLoggedOnceAndTheGameGoesOnInSilence) {
