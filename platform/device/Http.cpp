@@ -1,6 +1,9 @@
 #include "platform/device/Http.h"
 
+#include <dlfcn.h>
 #include <list>
+#include <stdexcept>
+#include <string>
 
 #include <curl/curl.h>
 
@@ -8,6 +11,69 @@
 
 namespace ink {
 namespace {
+
+/// The calls of libcurl that the game makes. The library is loaded only once a real server is asked for: loading it,
+/// with the many libraries that it needs in turn, costs a start that talks to no server more than all of its own work
+/// in some places.
+struct Curl {
+    decltype(&curl_global_init) global_init;
+    decltype(&curl_easy_init) easy_init;
+    decltype(&curl_easy_cleanup) easy_cleanup;
+    decltype(&curl_easy_setopt) easy_setopt;
+    decltype(&curl_easy_getinfo) easy_getinfo;
+    decltype(&curl_easy_strerror) easy_strerror;
+    decltype(&curl_mime_init) mime_init;
+    decltype(&curl_mime_free) mime_free;
+    decltype(&curl_mime_addpart) mime_addpart;
+    decltype(&curl_mime_name) mime_name;
+    decltype(&curl_mime_data) mime_data;
+    decltype(&curl_mime_filename) mime_filename;
+    decltype(&curl_mime_type) mime_type;
+    decltype(&curl_multi_init) multi_init;
+    decltype(&curl_multi_cleanup) multi_cleanup;
+    decltype(&curl_multi_add_handle) multi_add_handle;
+    decltype(&curl_multi_remove_handle) multi_remove_handle;
+    decltype(&curl_multi_perform) multi_perform;
+    decltype(&curl_multi_info_read) multi_info_read;
+};
+
+/// The library, loaded and started on the first call; throws when it cannot be. It stays loaded for the process.
+const Curl& TheCurl() {
+    static const Curl curl = [] {
+        void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        if (library == nullptr)
+            throw std::runtime_error(std::string("cannot load libcurl: ") + dlerror());
+        const auto find = [library]<class Call>(Call& call, const char* name) {
+            call = reinterpret_cast<Call>(dlsym(library, name));
+            if (call == nullptr)
+                throw std::runtime_error(std::string("libcurl has no ") + name);
+        };
+        Curl calls{};
+        find(calls.global_init, "curl_global_init");
+        find(calls.easy_init, "curl_easy_init");
+        find(calls.easy_cleanup, "curl_easy_cleanup");
+        find(calls.easy_setopt, "curl_easy_setopt");
+        find(calls.easy_getinfo, "curl_easy_getinfo");
+        find(calls.easy_strerror, "curl_easy_strerror");
+        find(calls.mime_init, "curl_mime_init");
+        find(calls.mime_free, "curl_mime_free");
+        find(calls.mime_addpart, "curl_mime_addpart");
+        find(calls.mime_name, "curl_mime_name");
+        find(calls.mime_data, "curl_mime_data");
+        find(calls.mime_filename, "curl_mime_filename");
+        find(calls.mime_type, "curl_mime_type");
+        find(calls.multi_init, "curl_multi_init");
+        find(calls.multi_cleanup, "curl_multi_cleanup");
+        find(calls.multi_add_handle, "curl_multi_add_handle");
+        find(calls.multi_remove_handle, "curl_multi_remove_handle");
+        find(calls.multi_perform, "curl_multi_perform");
+        find(calls.multi_info_read, "curl_multi_info_read");
+        if (calls.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)
+            throw std::runtime_error("cannot start libcurl");
+        return calls;
+    }();
+    return curl;
+}
 
 /// No answer that the game expects comes near this; it keeps a server that never stops from filling the memory.
 constexpr std::size_t longestBody = 1 << 20;
@@ -22,9 +88,9 @@ std::size_t Receive(char* bytes, std::size_t /*one*/, std::size_t count, void* r
 std::string Failure(CURL* easy, CURLcode result) {
     constexpr long firstRedirection = 300;
     if (result != CURLE_OK)
-        return curl_easy_strerror(result);
+        return TheCurl().easy_strerror(result);
     long status = 0;
-    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    TheCurl().easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
     return status < firstRedirection ? "" : "the server answered with status " + std::to_string(status);
 }
 
@@ -32,25 +98,25 @@ class NetworkHttp : public Http {
 public:
     ~NetworkHttp() override {
         for (const Transfer& transfer : transfers_)
-            curl_multi_remove_handle(multi_.get(), transfer.easy.get());
+            curl_.multi_remove_handle(multi_.get(), transfer.easy.get());
     }
 
     Pending Get(const std::string& url, float timeoutSeconds) override { return Send(Prepare(url, timeoutSeconds)); }
 
     Pending Post(const std::string& url, const std::vector<FormPart>& form, float timeoutSeconds) override {
         Transfer& transfer = Prepare(url, timeoutSeconds);
-        transfer.form.reset(curl_mime_init(transfer.easy.get()));
+        transfer.form.reset(curl_.mime_init(transfer.easy.get()));
         for (const FormPart& each : form) {
-            curl_mimepart* part = curl_mime_addpart(transfer.form.get());
-            curl_mime_name(part, each.name.c_str());
-            curl_mime_data(part, each.value.data(), each.value.size());
+            curl_mimepart* part = curl_.mime_addpart(transfer.form.get());
+            curl_.mime_name(part, each.name.c_str());
+            curl_.mime_data(part, each.value.data(), each.value.size());
             if (each.fileName) {
-                curl_mime_filename(part, each.fileName->c_str());
+                curl_.mime_filename(part, each.fileName->c_str());
                 // Left alone, a name such as "a.json" goes out with no type at all.
-                curl_mime_type(part, "application/octet-stream");
+                curl_.mime_type(part, "application/octet-stream");
             }
         }
-        curl_easy_setopt(transfer.easy.get(), CURLOPT_MIMEPOST, transfer.form.get());
+        curl_.easy_setopt(transfer.easy.get(), CURLOPT_MIMEPOST, transfer.form.get());
         return Send(transfer);
     }
 
@@ -58,8 +124,8 @@ public:
         if (transfers_.empty())
             return;
         int remaining = 0;
-        curl_multi_perform(multi_.get(), &remaining);
-        while (const CURLMsg* message = curl_multi_info_read(multi_.get(), &remaining))
+        curl_.multi_perform(multi_.get(), &remaining);
+        while (const CURLMsg* message = curl_.multi_info_read(multi_.get(), &remaining))
             if (message->msg == CURLMSG_DONE)
                 Finish(message->easy_handle, message->data.result);
     }
@@ -67,32 +133,32 @@ public:
 private:
     struct Transfer {
         std::shared_ptr<HttpReply> reply = std::make_shared<HttpReply>();
-        std::unique_ptr<curl_mime, decltype(&curl_mime_free)> form{nullptr, &curl_mime_free};
-        std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy{curl_easy_init(), &curl_easy_cleanup};
+        std::unique_ptr<curl_mime, decltype(&curl_mime_free)> form{nullptr, TheCurl().mime_free};
+        std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy{TheCurl().easy_init(), TheCurl().easy_cleanup};
     };
 
     Transfer& Prepare(const std::string& url, float timeoutSeconds) {
         Transfer& transfer = transfers_.emplace_back();
         CURL* easy = transfer.easy.get();
-        curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(RoundToInt(timeoutSeconds * 1000)));
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        curl_.easy_setopt(easy, CURLOPT_URL, url.c_str());
+        curl_.easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_.easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(RoundToInt(timeoutSeconds * 1000)));
+        curl_.easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
         // Otherwise a time-out waits, inside the frame, for a name lookup that hangs.
-        curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
-        curl_easy_setopt(easy, CURLOPT_FAILONERROR, 1L);
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Receive);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.reply.get());
+        curl_.easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
+        curl_.easy_setopt(easy, CURLOPT_FAILONERROR, 1L);
+        curl_.easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Receive);
+        curl_.easy_setopt(easy, CURLOPT_WRITEDATA, transfer.reply.get());
         return transfer;
     }
 
     Pending Send(const Transfer& transfer) {
-        curl_multi_add_handle(multi_.get(), transfer.easy.get());
+        curl_.multi_add_handle(multi_.get(), transfer.easy.get());
         return transfer.reply;
     }
 
     void Finish(CURL* easy, CURLcode result) {
-        curl_multi_remove_handle(multi_.get(), easy);
+        curl_.multi_remove_handle(multi_.get(), easy);
         transfers_.remove_if([&](const Transfer& transfer) {
             if (transfer.easy.get() != easy)
                 return false;
@@ -102,15 +168,16 @@ private:
         });
     }
 
-    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi_{curl_multi_init(), &curl_multi_cleanup};
+    const Curl& curl_ = TheCurl();
+    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi_{curl_.multi_init(), curl_.multi_cleanup};
     std::list<Transfer> transfers_;
 };
 
 } // namespace
 
 std::unique_ptr<Http> MakeNetworkHttp() {
-    static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
-    return started == CURLE_OK ? std::make_unique<NetworkHttp>() : throw std::runtime_error("cannot start libcurl");
+    TheCurl();
+    return std::make_unique<NetworkHttp>();
 }
 
 } // namespace ink
