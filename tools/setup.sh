@@ -1,6 +1,6 @@
 # Sourced by the project's scripts: installs what is missing, and builds.
 
-libraries=(libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libunibreak-dev libutfcpp-dev libpugixml-dev
+libraries=(libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libunibreak-dev libutfcpp-dev libpugixml-dev libpng-dev
     nlohmann-json3-dev libprotobuf-dev libcurl4-openssl-dev libspdlog-dev libfmt-dev libcli11-dev
     libssl-dev libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev)
 game_packages=(g++ cmake ninja-build mold pkg-config protobuf-compiler fonts-lxgw-wenkai "${libraries[@]}")

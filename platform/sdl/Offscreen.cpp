@@ -1,6 +1,6 @@
 #include "platform/sdl/Offscreen.h"
 
-#include <SDL_image.h>
+#include <png.h>
 
 #include "platform/sdl/ScreenPainter.h"
 
@@ -30,9 +30,22 @@ Color Offscreen::Pixel(int x, int y) const {
     return Color::FromBytes(color.r, color.g, color.b);
 }
 
+// Compressed for speed, not size: the tests and the tools take many screenshots, and the default compression took
+// longer than drawing the screen.
 void Offscreen::SavePng(const Path& file) const {
-    if (IMG_SavePNG(parts_->surface.get(), file.c_str()) != 0)
-        throw FileError("cannot write " + file.string() + ": " + IMG_GetError());
+    const Owned<SDL_Surface> bytes(
+        Own(SDL_ConvertSurfaceFormat(parts_->surface.get(), SDL_PIXELFORMAT_RGB24, 0), "a copy of the screen"));
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(bytes->w);
+    image.height = static_cast<png_uint_32>(bytes->h);
+    image.format = PNG_FORMAT_RGB;
+    image.flags = PNG_IMAGE_FLAG_FAST;
+    const bool written = png_image_write_to_file(&image, file.c_str(), 0, bytes->pixels, bytes->pitch, nullptr) != 0;
+    const std::string message = image.message;
+    png_image_free(&image);
+    if (!written)
+        throw FileError("cannot write " + file.string() + ": " + message);
 }
 
 } // namespace ink
