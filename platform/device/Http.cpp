@@ -2,11 +2,11 @@
 
 #include <dlfcn.h>
 #include <list>
-#include <stdexcept>
 #include <string>
 
 #include <curl/curl.h>
 
+#include "platform/base/Errors.h"
 #include "platform/base/Numbers.h"
 
 namespace ink {
@@ -37,16 +37,17 @@ struct Curl {
     decltype(&curl_multi_info_read) multi_info_read;
 };
 
-/// The library, loaded and started on the first call; throws when it cannot be. It stays loaded for the process.
+/// The library, loaded and started on the first call; throws a FatalError, which the program reports, when it cannot
+/// be. It stays loaded for the process.
 const Curl& TheCurl() {
     static const Curl curl = [] {
         void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
         if (library == nullptr)
-            throw std::runtime_error(std::string("cannot load libcurl: ") + dlerror());
+            throw FatalError(std::string("cannot load libcurl: ") + dlerror());
         const auto find = [library]<class Call>(Call& call, const char* name) {
             call = reinterpret_cast<Call>(dlsym(library, name));
             if (call == nullptr)
-                throw std::runtime_error(std::string("libcurl has no ") + name);
+                throw FatalError(std::string("libcurl has no ") + name);
         };
         Curl calls{};
         find(calls.global_init, "curl_global_init");
@@ -69,7 +70,7 @@ const Curl& TheCurl() {
         find(calls.multi_perform, "curl_multi_perform");
         find(calls.multi_info_read, "curl_multi_info_read");
         if (calls.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)
-            throw std::runtime_error("cannot start libcurl");
+            throw FatalError("cannot start libcurl");
         return calls;
     }();
     return curl;
