@@ -68,11 +68,22 @@ void RequireRegular(const struct stat& status, const Path& file) {
 /// No limit at all: a file too large for memory fails as it is read.
 constexpr std::size_t noLimit = std::numeric_limits<std::size_t>::max();
 
-/// The bytes of an open file, which must be a regular one of no more than `limit` bytes: a pipe or a device could keep
-/// the game waiting, or feed it forever.
-std::string ReadOpened(const OpenFile& opened, const Path& file, std::size_t limit = noLimit) {
+/// A regular file, open for reading. A pipe or a device could keep the game waiting, or feed it forever: only regular
+/// files are opened. The check before opening spares a device the open, and the one after it covers a swap in between.
+FileDescriptor OpenRegular(const Path& file, int flags = 0) {
     struct stat status {};
+    if (stat(file.c_str(), &status) == 0)
+        RequireRegular(status, file);
+    OpenFile opened(file, O_RDONLY | flags, "read");
     opened.Checked(fstat(opened.Descriptor(), &status));
+    RequireRegular(status, file);
+    return opened.Release();
+}
+
+/// The bytes of an open file, which must be a regular one of no more than `limit` bytes.
+std::string ReadOpened(int descriptor, const Path& file, std::size_t limit = noLimit) {
+    struct stat status {};
+    Checked(fstat(descriptor, &status), "read", file);
     RequireRegular(status, file);
     const auto tooLarge = [&] {
         return FileError(fmt::format("cannot read {}: it is larger than {} bytes", file.string(), limit));
@@ -82,8 +93,8 @@ std::string ReadOpened(const OpenFile& opened, const Path& file, std::size_t lim
     std::string bytes;
     // Not cleared: every byte of it that is used has been read first.
     std::array<char, 16384> block;
-    while (const ssize_t count = read(opened.Descriptor(), block.data(), block.size())) {
-        bytes.append(block.data(), opened.Checked(count));
+    while (const ssize_t count = read(descriptor, block.data(), block.size())) {
+        bytes.append(block.data(), Checked(count, "read", file));
         // It may grow while it is read.
         if (bytes.size() > limit)
             throw tooLarge();
@@ -91,24 +102,8 @@ std::string ReadOpened(const OpenFile& opened, const Path& file, std::size_t lim
     return bytes;
 }
 
-/// The bytes of a regular file. The check before opening spares a device the open, and the one after it covers a swap
-/// in between.
 std::string ReadRegular(const Path& file, int flags, std::size_t limit = noLimit) {
-    struct stat status {};
-    if (stat(file.c_str(), &status) == 0)
-        RequireRegular(status, file);
-    return ReadOpened(OpenFile(file, O_RDONLY | flags, "read"), file, limit);
-}
-
-/// A regular file, open for reading, checked as ReadRegular checks it.
-FileDescriptor OpenRegular(const Path& file) {
-    struct stat status {};
-    if (stat(file.c_str(), &status) == 0)
-        RequireRegular(status, file);
-    OpenFile opened(file, O_RDONLY, "read");
-    opened.Checked(fstat(opened.Descriptor(), &status));
-    RequireRegular(status, file);
-    return opened.Release();
+    return ReadOpened(OpenRegular(file, flags).Get(), file, limit);
 }
 
 /// Whether the system can open a path beneath a folder with no link followed in one step; where it cannot, the names
@@ -338,7 +333,7 @@ std::string DiskFiles::ReadOwnFileUpTo(const Path& file, std::size_t limit) {
     if (struct stat status{}; fstatat(place.folder.Get(), place.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0)
         RequireRegular(status, file);
     const OpenFile opened(place.folder.Get(), place.name, O_RDONLY | O_NOFOLLOW, file, "read");
-    return ReadOpened(opened, file, limit);
+    return ReadOpened(opened.Descriptor(), file, limit);
 }
 
 void DiskFiles::Write(const Path& file, std::string_view bytes) {
@@ -444,19 +439,21 @@ void DiskFiles::Rename(const Path& from, const Path& to) {
 }
 
 void DiskFiles::AsOneChange(const Path& path, const std::function<void()>& steps) {
-    if (lock_ == nullptr || !lock_->Covers(path))
+    if (!Holds(path))
         return steps();
     const FolderLock::Work work(*lock_);
     steps();
 }
 
 void DiskFiles::BeforeChanging(const Path& path) {
-    if (lock_ != nullptr && lock_->Covers(path))
+    if (Holds(path))
         lock_->Confirm();
 }
 
+bool DiskFiles::Holds(const Path& path) const { return lock_ != nullptr && lock_->Covers(path); }
+
 std::optional<Path> DiskFiles::Beneath(const Path& path) const {
-    if (lock_ == nullptr || !lock_->Covers(path))
+    if (!Holds(path))
         return std::nullopt;
     const Path relative = path.lexically_relative(lock_->Folder()).lexically_normal();
     if (relative.empty())

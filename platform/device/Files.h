@@ -143,6 +143,8 @@ protected:
     virtual void BeforeCreating(const Path& /*file*/) {}
 
 private:
+    /// Whether the path lies in the folder of this game's lock.
+    bool Holds(const Path& path) const;
     void BeforeChanging(const Path& path);
     /// The path below the lock's folder, or nothing when the path lies outside it or there is no lock.
     std::optional<Path> Beneath(const Path& path) const;
