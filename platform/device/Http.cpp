@@ -99,25 +99,25 @@ class NetworkHttp : public Http {
 public:
     ~NetworkHttp() override {
         for (const Transfer& transfer : transfers_)
-            curl_.multi_remove_handle(multi_.get(), transfer.easy.get());
+            TheCurl().multi_remove_handle(multi_.get(), transfer.easy.get());
     }
 
     Pending Get(const std::string& url, float timeoutSeconds) override { return Send(Prepare(url, timeoutSeconds)); }
 
     Pending Post(const std::string& url, const std::vector<FormPart>& form, float timeoutSeconds) override {
         Transfer& transfer = Prepare(url, timeoutSeconds);
-        transfer.form.reset(curl_.mime_init(transfer.easy.get()));
+        transfer.form.reset(TheCurl().mime_init(transfer.easy.get()));
         for (const FormPart& each : form) {
-            curl_mimepart* part = curl_.mime_addpart(transfer.form.get());
-            curl_.mime_name(part, each.name.c_str());
-            curl_.mime_data(part, each.value.data(), each.value.size());
+            curl_mimepart* part = TheCurl().mime_addpart(transfer.form.get());
+            TheCurl().mime_name(part, each.name.c_str());
+            TheCurl().mime_data(part, each.value.data(), each.value.size());
             if (each.fileName) {
-                curl_.mime_filename(part, each.fileName->c_str());
+                TheCurl().mime_filename(part, each.fileName->c_str());
                 // Left alone, a name such as "a.json" goes out with no type at all.
-                curl_.mime_type(part, "application/octet-stream");
+                TheCurl().mime_type(part, "application/octet-stream");
             }
         }
-        curl_.easy_setopt(transfer.easy.get(), CURLOPT_MIMEPOST, transfer.form.get());
+        TheCurl().easy_setopt(transfer.easy.get(), CURLOPT_MIMEPOST, transfer.form.get());
         return Send(transfer);
     }
 
@@ -125,8 +125,8 @@ public:
         if (transfers_.empty())
             return;
         int remaining = 0;
-        curl_.multi_perform(multi_.get(), &remaining);
-        while (const CURLMsg* message = curl_.multi_info_read(multi_.get(), &remaining))
+        TheCurl().multi_perform(multi_.get(), &remaining);
+        while (const CURLMsg* message = TheCurl().multi_info_read(multi_.get(), &remaining))
             if (message->msg == CURLMSG_DONE)
                 Finish(message->easy_handle, message->data.result);
     }
@@ -141,25 +141,25 @@ private:
     Transfer& Prepare(const std::string& url, float timeoutSeconds) {
         Transfer& transfer = transfers_.emplace_back();
         CURL* easy = transfer.easy.get();
-        curl_.easy_setopt(easy, CURLOPT_URL, url.c_str());
-        curl_.easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_.easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(RoundToInt(timeoutSeconds * 1000)));
-        curl_.easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        TheCurl().easy_setopt(easy, CURLOPT_URL, url.c_str());
+        TheCurl().easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        TheCurl().easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(RoundToInt(timeoutSeconds * 1000)));
+        TheCurl().easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
         // Otherwise a time-out waits, inside the frame, for a name lookup that hangs.
-        curl_.easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
-        curl_.easy_setopt(easy, CURLOPT_FAILONERROR, 1L);
-        curl_.easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Receive);
-        curl_.easy_setopt(easy, CURLOPT_WRITEDATA, transfer.reply.get());
+        TheCurl().easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
+        TheCurl().easy_setopt(easy, CURLOPT_FAILONERROR, 1L);
+        TheCurl().easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Receive);
+        TheCurl().easy_setopt(easy, CURLOPT_WRITEDATA, transfer.reply.get());
         return transfer;
     }
 
     Pending Send(const Transfer& transfer) {
-        curl_.multi_add_handle(multi_.get(), transfer.easy.get());
+        TheCurl().multi_add_handle(multi_.get(), transfer.easy.get());
         return transfer.reply;
     }
 
     void Finish(CURL* easy, CURLcode result) {
-        curl_.multi_remove_handle(multi_.get(), easy);
+        TheCurl().multi_remove_handle(multi_.get(), easy);
         transfers_.remove_if([&](const Transfer& transfer) {
             if (transfer.easy.get() != easy)
                 return false;
@@ -169,8 +169,7 @@ private:
         });
     }
 
-    const Curl& curl_ = TheCurl();
-    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi_{curl_.multi_init(), curl_.multi_cleanup};
+    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi_{TheCurl().multi_init(), TheCurl().multi_cleanup};
     std::list<Transfer> transfers_;
 };
 
