@@ -74,9 +74,11 @@ int CopyTables() {
     });
 
     int failures = listCopied ? 0 : 1;
+    // Made once: should that fail, each table's copy fails in turn, and counts.
+    Attempt(
+        [](Files& files) { files.CreateFolders(PathConstant::GetFileInPersistentPath(PathConstant::tableFolder)); });
     for (const std::string& path : MyUpdate::ListedPaths(list)) {
         const bool written = Attempt([&](Files& files) {
-            files.CreateFolders(PathConstant::GetFileInPersistentPath(PathConstant::tableFolder));
             // A full disk must not leave half a table in place of a whole one.
             if (std::optional<Draft> draft = WriteDraft(files, PathConstant::GetFileInPersistentPath(path),
                                                         installed.Read(PathConstant::GetFileInStreamPath(path))))
