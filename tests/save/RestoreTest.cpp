@@ -490,9 +490,34 @@ bool HasEveryPart(const RoleData::RoleInfo& record) {
            record.has_propertydata();
 }
 
-TEST_F(Restore, WritesTheDigestThatTheFormatDescribes) {
-    const SlotFiles slot = SerialSlot();
-    EXPECT_EQ(RecordDigest(slot.at(record), slot.at(person)), slot.at(recordDigest));
+TEST_F(Restore, TheDigestOfASaveRefusesWhatIsLeftOfItsOwnRecordAndNothingOfAnotherSave) {
+    Load(SerialSlot());
+    SaveInto(3);
+    Main::SetMoney(777);
+    SaveInto(4);
+    const SlotFiles other = FilesIn(SlotFolder(3));
+    const SlotFiles saved = FilesIn(SlotFolder(4));
+    ASSERT_NE(saved.at(person), other.at(person));
+    const std::string& whole = saved.at(record);
+    for (const std::size_t length : CutsThatParse(whole)) {
+        SCOPED_TRACE(fmt::format("{} of {} bytes", length, whole.size()));
+        SlotFiles cut = saved;
+        cut[record].resize(length);
+        EXPECT_THROW(CheckRecordIsWhole(cut), DamagedSave);
+        // As another writer of the format leaves it: the record and the person file saved anew, the digest kept.
+        cut[recordDigest] = other.at(recordDigest);
+        EXPECT_NO_THROW(CheckRecordIsWhole(cut));
+    }
+
+    SlotFiles elsewhere = saved;
+    elsewhere[record].clear();
+    elsewhere[recordDigest] = other.at(recordDigest);
+    Put(SlotFolder(2), elsewhere);
+    Quit();
+    StartToTitle();
+    ASSERT_TRUE(ArchiveMgr::Instance->EnterArchive(2));
+    EXPECT_EQ(Main::Money(), 777);
+    EXPECT_TRUE(HasEveryPart(RoleDataModel::Instance().Record()));
 }
 
 TEST_F(Restore, RefusesTheGamesOwnRecordCutAtAnyByteAndLeavesTheSlotAsItIs) {
