@@ -104,6 +104,8 @@ protected:
     void ExpectError(std::string_view text);
     /// Errors that contain the text are forgiven, if there are any.
     void ForgiveErrors(std::string_view text);
+    /// The errors that have been logged and not yet claimed or forgiven, oldest first.
+    const std::vector<std::string>& Errors() const { return errors_; }
     /// The names of the sounds that have been started, oldest first.
     std::vector<std::string>& Sounds() { return sounds_; }
 
