@@ -42,18 +42,19 @@ std::string RowTitle(const nlohmann::json& look, int slot) {
 class LargeFiles : public SaveTest {
 protected:
     /// The driver on the data folder, under the limit, answering these commands.
-    std::vector<nlohmann::json> Play(std::string_view commands, const std::string& log) {
-        Process game("inkyears-drive", {"--data-dir", options.dataFolder.string(), "--seed", "1"}, Scratch() / log,
+    std::vector<nlohmann::json> Play(std::string_view commands, const std::string& logFile) {
+        Process game("inkyears-drive", {"--data-dir", options.dataFolder.string(), "--seed", "1"}, Scratch() / logFile,
                      addressSpace);
         std::vector<nlohmann::json> answers = Answers(game, commands);
         EXPECT_EQ(game.ExitCode(60), 0) << game.ErrorOutput();
         for (const nlohmann::json& answer : answers)
             EXPECT_TRUE(answer.at("ok").get<bool>()) << answer.dump() << game.ErrorOutput();
-        errors_ += game.ErrorOutput();
+        log_ += game.ErrorOutput();
         return answers;
     }
 
-    std::string errors_;
+    /// What the games of one case logged.
+    std::string log_;
 };
 
 /// Every kind of file that the game reads from its data folder, far larger than any that it writes, with a career in
@@ -112,7 +113,7 @@ TEST_F(LargeFiles, AHugeFileIsRefusedOrSetAsideAsItsKindIsAndEveryCareerStays) {
         std::filesystem::create_directories(huge.parent_path());
         DiskFiles().Write(huge, "");
         std::filesystem::resize_file(huge, hugeSize);
-        errors_.clear();
+        log_.clear();
 
         // Slot 1 first.
         const std::vector<nlohmann::json> entering = Play("frames 30\ntap trans_continueGame\nframes 5\nlook\n"
@@ -140,7 +141,7 @@ TEST_F(LargeFiles, AHugeFileIsRefusedOrSetAsideAsItsKindIsAndEveryCareerStays) {
             std::error_code missing;
             EXPECT_EQ(std::filesystem::file_size(options.dataFolder / each.keptAs, missing), hugeSize) << missing;
             // The log says how large it is.
-            EXPECT_THAT(errors_, HasSubstr(std::to_string(hugeSize)));
+            EXPECT_THAT(log_, HasSubstr(std::to_string(hugeSize)));
         }
         // Every byte of both careers is where it was, but where the player chose to save over one.
         if (each.overwrites) {
