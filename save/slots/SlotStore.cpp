@@ -154,11 +154,20 @@ void SlotStore::Delete() const {
     PutInPlace();
     SlotFiles kept;
     // Only a regular file is ever read as the record or its digest. Whatever else stands at their names, such as a
-    // folder, a pipe or a link, is no part of a game, stops no deletion and goes with the old folder; a regular file
-    // that cannot be read is a failure all the same.
-    for (const char* name : {SlotFile::record, SlotFile::recordDigest})
-        if (files_.KindOf(folder_ / name) == EntryKind::File)
+    // folder, a pipe or a link, is no part of a game, stops no deletion and goes with the old folder, as does a digest
+    // larger than any that the game writes, which loading ignores too; a regular file that cannot be read is a
+    // failure all the same.
+    for (const char* name : {SlotFile::record, SlotFile::recordDigest}) {
+        if (files_.KindOf(folder_ / name) != EntryKind::File)
+            continue;
+        try {
             kept[name] = ReadSlotFile(files_, folder_ / name);
+        } catch (const FileTooLarge& failure) {
+            if (name != SlotFile::recordDigest)
+                throw;
+            Log::Warning("{}; it goes with the slot", failure.what());
+        }
+    }
     Replace(kept);
 }
 
