@@ -12,10 +12,12 @@ namespace ink {
 // How they were chosen: a five-year career that the bot plays (steady, seed 1) ends with a record of 3.3 KB, a list of
 // 14 finished books of 2.9 KB, a book in progress of 0.6 KB, a summary, person, house and theme file of less than
 // 0.5 KB each, preferences of 0.13 KB and a digest of 0.7 KB; a draft holds 0.1 KB, and the largest design table is
-// 40 KB. Each bound is a thousand times that or more, and no less than 64 KiB, so that no file that a sound writer of
-// the format makes comes near it, however long the career and the names in it. Yet all the files of a slot, each at its
-// bound, fit into memory many times over. The cached copies of the installed files are compared with those, and so are
-// never read beyond the installed file's length.
+// 40 KB. Each bound is four hundred times that or more (a thousand times for the files that grow with a career), and
+// no less than 64 KiB, so that no file that a sound writer of the format makes comes near it, however long the career
+// and the names in it; only the digest, whose length the layout of the record fixes, has a narrower one, and a digest
+// over it is merely ignored. Yet all the files of a slot, each at its bound, fit into memory many times over. The
+// cached copies of the installed files are compared with those, and so are never read beyond the installed file's
+// length.
 
 /// "ArchiveMsg.json": a pen name, a time and three numbers.
 inline constexpr std::size_t largestSummary = std::size_t{64} << 10;
