@@ -31,10 +31,11 @@ struct Draft {
 };
 
 /// Every start copies the same files, so one that holds the bytes already is left as it is: a start writes only what
-/// an update has changed. Anything else at the name is to be replaced whole, by a copy written beside it.
+/// an update has changed. Anything else at the name is to be replaced whole, by a copy written beside it. A longer
+/// file differs, and is not read.
 std::optional<Draft> WriteDraft(Files& files, const Path& file, const std::string& bytes) {
     try {
-        if (files.KindOf(file) == EntryKind::File && files.Read(file) == bytes)
+        if (files.KindOf(file) == EntryKind::File && files.ReadOwnFileUpTo(file, bytes.size()) == bytes)
             return std::nullopt;
     } catch (const FileError&) {
         // Unreadable is as good as different.

@@ -28,16 +28,28 @@
 namespace ink {
 namespace {
 
+void Refuse(const std::exception& failure) {
+    Log::Warning("the slot is refused: {}", failure.what());
+    Tongzhi::S->CreatTongzhi("存档已损坏，无法载入");
+}
+
 /// Nothing for a slot that is refused; the player has then been told.
 std::optional<ReadableSlot> ReadOrRefuse(const SlotStore& store) {
     try {
-        const SlotFiles files = store.Read();
-        if (files.contains(SlotFile::person))
-            return ReadSlot(files, SavesManage::SceneState());
+        std::string lostDraft;
+        const SlotFiles files = store.Read(&lostDraft);
+        if (files.contains(SlotFile::person)) {
+            ReadableSlot slot = ReadSlot(files, SavesManage::SceneState());
+            if (!lostDraft.empty())
+                slot.draftDamage = lostDraft;
+            return slot;
+        }
         Tongzhi::S->CreatTongzhi("没有存档");
     } catch (const std::runtime_error& failure) {
-        Log::Warning("the slot is refused: {}", failure.what());
-        Tongzhi::S->CreatTongzhi("存档已损坏，无法载入");
+        Refuse(failure);
+    } catch (const std::bad_alloc& failure) {
+        // Each file is far smaller than the memory that the game may use, but the memory may be taken up otherwise.
+        Refuse(failure);
     }
     return std::nullopt;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "platform/device/Files.h"
 #include "save/files/SlotFiles.h"
@@ -17,8 +18,10 @@ public:
     /// cannot be removed is set aside, so that it stands in the way of no later save.
     void Settle() const;
 
-    /// Those of the slot's files that exist, but a summary that cannot be read.
-    SlotFiles Read() const;
+    /// Those of the slot's files that exist, but a summary that cannot be read. A file larger than any of its kind that
+    /// the game writes is a failure, as is one that cannot be read; but where `lostDraft` is given, a draft that is
+    /// too large is left out, and `lostDraft` says why.
+    SlotFiles Read(std::string* lostDraft = nullptr) const;
     /// When it returns, the files are on the disk. When it throws or never returns, the slot holds all of its old
     /// files or all of the new ones. The files set aside in the slot stay with it.
     void Replace(const SlotFiles& contents) const;

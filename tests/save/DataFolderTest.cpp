@@ -10,6 +10,7 @@
 #include "day/author/Role.h"
 #include "day/clock/Main.h"
 #include "platform/device/FolderLock.h"
+#include "platform/device/LargestFiles.h"
 #include "platform/device/Log.h"
 #include "save/slots/ArchiveMgr.h"
 #include "tests/support/OrdinaryRights.h"
@@ -379,7 +380,8 @@ TEST_F(DataFolder, AFolderReplacedDuringASaveGetsNoFileOfThatSave) {
 }
 
 /// What may stand at a name that the game opens, in place of the file that it expects.
-enum class Planted { Pipe, Folder, Socket, LinkToZeros, LinkToNothing, LinkToACareer };
+/// What is put at a name. A huge file is sparse, and larger than any file that the game writes.
+enum class Planted { Pipe, Folder, Socket, LinkToZeros, LinkToNothing, LinkToACareer, Huge };
 
 /// Puts the thing at the name, whose folder is created first.
 void Plant(const Path& name, Planted what, const Path& career) {
@@ -409,6 +411,10 @@ void Plant(const Path& name, Planted what, const Path& career) {
         break;
     case Planted::LinkToACareer:
         std::filesystem::create_symlink(career, name);
+        break;
+    case Planted::Huge:
+        DiskFiles().Write(name, "");
+        std::filesystem::resize_file(name, largestSlotFile + 1);
         break;
     }
 }
@@ -488,9 +494,9 @@ TEST_F(DataFolder, AnUploadIsWrittenThroughNothingThatStandsAtItsName) {
     }
 }
 
-TEST_F(DataFolder, ASlotWhoseDigestIsNoFileIsDeletedAndTheOtherCareerKeepsEveryByte) {
+TEST_F(DataFolder, ASlotWhoseDigestCannotBeUsedIsDeletedAndTheOtherCareerKeepsEveryByte) {
     const SlotFiles whole = SerialSlot();
-    for (const Planted kind : {Planted::Pipe, Planted::Folder, Planted::LinkToACareer}) {
+    for (const Planted kind : {Planted::Pipe, Planted::Folder, Planted::LinkToACareer, Planted::Huge}) {
         SCOPED_TRACE(static_cast<int>(kind));
         Quit();
         DiskFiles().Remove(options.dataFolder);
