@@ -64,8 +64,8 @@ protected:
     /// countdown, the buttons, the bar of a piece being built, the badges of the book in progress, all shown at once,
     /// and the column of readers' comments. The column is as wide as the widest comment that any book can be given:
     /// the pen name and the title as long as the game lets them be, in full-width characters, which are the widest,
-    /// the longest theme, and a chapter count of five digits, as a book gains at most a chapter an hour and five years
-    /// have 43,800 of them.
+    /// the longest theme, and a chapter count of five digits, a digit more than the most chapters that a book can reach
+    /// in five years.
     std::vector<std::pair<std::string, Rect>> CoversOverTheRoom() {
         std::vector<std::pair<std::string, Rect>> covers{{"the ticker", FindInScene("Ticker")->CanvasRect()},
                                                          {"the trend badge", FindInScene("Hottt")->CanvasRect()}};
