@@ -144,7 +144,7 @@ protected:
             if (!image.PicturePath().empty())
                 alphas = Alphas(*TheAssets().FindPicture(image.PicturePath()), width, TruncateToInt(node.height));
         }
-        /// How many pixels of the screen each draws on.
+        /// How many pixels of the screen both draw on, leaving out the faintest edges of their strokes.
         int Meets(const Shown& other) const {
             if (alphas.empty() || other.alphas.empty())
                 return 0;
