@@ -68,6 +68,11 @@ float Label::PreferredHeight() const { return Extent(Lines(Glyphs(), GetNode().S
 
 bool Label::Overflows() { return !Fits(FitInto(GetNode().Size())); }
 
+float Label::StartOfText() {
+    const Fitted& fitted = FitInto(GetNode().Size());
+    return (fitted.box.x - (fitted.lines.front().width * fitted.size)) * alignment_.x;
+}
+
 float Label::EndOfText() {
     const Fitted& fitted = FitInto(GetNode().Size());
     const float width = fitted.lines.back().width * fitted.size;

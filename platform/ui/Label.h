@@ -28,7 +28,8 @@ public:
     float PreferredHeight() const;
     /// Whether the text sticks out of the node even at its smallest size.
     bool Overflows();
-    /// Where the last line ends, measured from the node's left edge.
+    /// Where the first line starts, and where the last one ends, measured from the node's left edge.
+    float StartOfText();
     float EndOfText();
     /// The size at which the text is drawn, after shrinking to fit, in the node's own units.
     float ShownSize() { return FitInto(GetNode().Size()).size; }

@@ -64,8 +64,8 @@ protected:
     /// countdown, the buttons, the bar of a piece being built, the badges of the book in progress, all shown at once,
     /// and the column of readers' comments. The column is as wide as the widest comment that any book can be given:
     /// the pen name and the title as long as the game lets them be, in full-width characters, which are the widest,
-    /// the longest theme, and a chapter count of five digits, as a book gains at most a chapter an hour and five years
-    /// have 43,800 of them.
+    /// the longest theme, and a chapter count of five digits, a digit more than the most chapters that a book can reach
+    /// in five years.
     std::vector<std::pair<std::string, Rect>> CoversOverTheRoom() {
         std::vector<std::pair<std::string, Rect>> covers{{"the ticker", FindInScene("Ticker")->CanvasRect()},
                                                          {"the trend badge", FindInScene("Hottt")->CanvasRect()}};
@@ -136,11 +136,29 @@ protected:
     struct Shown {
         Rect node;
         int width = 0;
+        std::string picture;
         std::vector<std::uint8_t> alphas;
 
-        explicit Shown(const Image& image) : node(image.GetNode().CanvasRect()), width(TruncateToInt(node.width)) {
+        explicit Shown(const Image& image)
+            : node(image.GetNode().CanvasRect()), width(TruncateToInt(node.width)), picture(image.PicturePath()) {
             if (!image.PicturePath().empty())
                 alphas = Alphas(*TheAssets().FindPicture(image.PicturePath()), width, TruncateToInt(node.height));
+        }
+        /// How many pixels of the screen both draw on, leaving out the faintest edges of their strokes.
+        int Meets(const Shown& other) const {
+            if (alphas.empty() || other.alphas.empty())
+                return 0;
+            const Rect area = node.Intersection(other.node);
+            int pixels = 0;
+            for (int y = TruncateToInt(area.y); y < TruncateToInt(area.Bottom()); ++y)
+                for (int x = TruncateToInt(area.x); x < TruncateToInt(area.Right()); ++x)
+                    pixels += At(x, y) > 8 && other.At(x, y) > 8 ? 1 : 0;
+            return pixels;
+        }
+        /// The alpha at a place of the screen, which must lie in the picture.
+        std::uint8_t At(int x, int y) const {
+            return alphas.at(
+                static_cast<std::size_t>(((y - TruncateToInt(node.y)) * width) + x - TruncateToInt(node.x)));
         }
         bool Within(const Rect& rect) const {
             if (alphas.empty())
@@ -477,6 +495,77 @@ TEST_F(HouseTest, EveryHouseHoldsItsFurnitureInsideTheRoom) {
         Frames(1);
         CheckScreen(fmt::format("room-{}-night", house.HouseLevel));
         JumpTo(1, 2, 12);
+    }
+}
+
+TEST_F(HouseTest, NoPieceCoversAnotherALampOrTheWindowAtAnyLevelInAnyHouse) {
+    // The pieces of furniture, as their slots are called, and the pairs that stand one on the other by design.
+    // The poster is none: it hangs on the wall like a picture, and the lamps light it as they light the wall.
+    const std::vector<std::string> slots{"AirControl", "Tv",  "AlarmClock", "Bookcase",
+                                         "Table",      "Bed", "Desk",       "trans_cellPhoneParent",
+                                         "FansLatter", "Pat"};
+    const auto byDesign = [](std::string_view one, std::string_view other) {
+        const auto is = [&](std::string_view a, std::string_view b) {
+            return (one == a && other == b) || (one == b && other == a);
+        };
+        return is("Desk", "trans_cellPhoneParent") || is("Desk", "DeskGlow");
+    };
+    for (const int house : {1, 3, 5, 7}) {
+        // Every level that the shop sells of every kind: step by step, each kind rises to its last level and stays.
+        std::vector<std::pair<std::string, Shown>> pieces;
+        std::optional<Shown> lamps;
+        std::optional<Shown> window;
+        for (int step = 0; step < 5; ++step) {
+            // The level of a kind's table row at this step: -1 for a piece that everybody starts with, and below -1
+            // for none.
+            const auto level = [&](const char* kind) {
+                int last = -2;
+                for (const FurnitureSetting& row : DataTable::_furnitureList)
+                    if (row.name == kind && CommonUtil::ToInt32(row.houseLevel) <= house)
+                        last = std::max(last, CommonUtil::ToInt32(row.level));
+                const int first = DataTable::FindFurnitureByNameAndLevel(kind, -1) != nullptr ? -1 : 0;
+                return std::min(first + step, last);
+            };
+            HouseManage& rooms = House();
+            rooms.HouseLevel = house;
+            rooms.DeskLevel = level("Pad") + 1;
+            rooms.BedLevel = level("Bed") + 1;
+            rooms.BookCase = level("Bookcase") + HouseManage::firstBookcase + 1;
+            rooms.TVlevel = std::max(level("TV") + 1, 0) + HouseManage::noAppliance;
+            rooms.AirControl = std::max(level("Air") + 1, 0) + HouseManage::noAppliance;
+            rooms.WorkTimeNoticeControl = level("WorkTimeNotice") + 1;
+            rooms.FansLetterBoxControl = std::max(level("FansLetterBox") + 1, 0);
+            rooms.PatControl = std::max(level("Pat") + 1, 0);
+            rooms.RewardShowBoxControl = std::max(level("RewardShowBox") + 1, 0);
+            RoleDataModel::Instance().AddAJiaJu(Id("MobilePhone", level("MobilePhone")), level("MobilePhone") + 1);
+            rooms.CreatHouse();
+            rooms.InitFurniture();
+            Frames(1);
+            const auto add = [&](const std::string& slot, const Image& image) {
+                if (std::ranges::none_of(pieces, [&](const auto& piece) {
+                        return piece.first == slot && piece.second.picture == image.PicturePath();
+                    }))
+                    pieces.emplace_back(slot, Shown(image));
+            };
+            for (const std::string& slot : slots)
+                if (const Handle<Image> image = Slot(slot.c_str()); image && image->GetNode().IsActive())
+                    add(slot, *image);
+            add("DeskGlow", *FindInScene<Image>("DeskGlow"));
+            lamps.emplace(*FindInScene<Image>("HouseGlow"));
+            window.emplace(*Slot("NightSky"));
+        }
+        for (std::size_t one = 0; one < pieces.size(); ++one) {
+            const auto& [name, shown] = pieces[one];
+            const std::string what = fmt::format("house {}: {} {}", house, name, shown.picture);
+            EXPECT_EQ(shown.Meets(*lamps), 0) << what << " covers a lamp of the house or its light";
+            EXPECT_EQ(name == "AlarmClock" ? 0 : shown.Meets(*window), 0) << what << " covers the window";
+            for (std::size_t other = one + 1; other < pieces.size(); ++other)
+                EXPECT_EQ(pieces[other].first == name || byDesign(name, pieces[other].first)
+                              ? 0
+                              : shown.Meets(pieces[other].second),
+                          0)
+                    << what << " meets " << pieces[other].first << " " << pieces[other].second.picture;
+        }
     }
 }
 

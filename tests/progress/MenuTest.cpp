@@ -1,5 +1,8 @@
+#include <fmt/format.h>
+
 #include "RoleInfo.pb.h"
 #include "app/Settings.h"
+#include "day/clock/ClockRules.h"
 #include "day/clock/Main.h"
 #include "framework/boot/Game.h"
 #include "framework/events/EventMgr.h"
@@ -17,6 +20,7 @@ namespace ink {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 
@@ -143,6 +147,18 @@ TEST_F(MenuTest, TheHelpWrapsKeepsItsPageAndCountsAsProgress) {
     Tap("btn_closeSubMenu");
     Tap("MenuePanel/btn_emptyClose");
     EXPECT_TRUE(Main::TimeFlow);
+}
+
+TEST_F(MenuTest, TheHelpOnTheRhythmsNamesTheHoursThatTheClockKeeps) {
+    OpenSubMenu();
+    Open("btn_help");
+    for (int page = 0; page < 12 && TextOf("Content/Title") != "关于工作节奏"; ++page)
+        Tap("RightBtn");
+    ASSERT_EQ(TextOf("Content/Title"), "关于工作节奏");
+    for (const auto& [rhythm, name] : {std::pair{WorkType::Common, "普通"}, {WorkType::Hard, "刻苦"}})
+        EXPECT_THAT(TextOf("Content/Msg"),
+                    HasSubstr(fmt::format("{} {}：00~{}：00工作", name, ClockRules::RisingHour(rhythm),
+                                          ClockRules::Bedtime(rhythm))));
 }
 
 TEST_F(MenuTest, VolumesActAtOnceAndAreStoredOnClosing) {

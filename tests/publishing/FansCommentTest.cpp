@@ -1,8 +1,12 @@
 #include "publishing/comments/FansComment.h"
 
+#include "app/Application.h"
 #include "day/author/RoleManager.h"
 #include "day/clock/Main.h"
+#include "framework/panels/PanelMgr.h"
 #include "framework/tables/Rows.h"
+#include "platform/base/Numbers.h"
+#include "platform/sdl/Offscreen.h"
 #include "progress/guide/Guide.h"
 #include "save/items/ItemManager.h"
 #include "tests/support/GameTest.h"
@@ -116,6 +120,41 @@ TEST_F(FansCommentTest, AnEnvelopeIsCaughtWhenItsCommentLeavesAndOpensIntoMoney)
     NextComment();
     EXPECT_EQ(Shown().back()->isRedBag, "1");
     CheckScreen("comment-with-envelope");
+}
+
+TEST_F(FansCommentTest, AToastOverTheCommentsShowsNothingOfThemThroughItsBacking) {
+    StartQuietGame();
+    TheUpdatingBook::S->UpdatingBook.emplace().Chapter = 3;
+    for (int i = 0; i < 5; ++i)
+        NextComment();
+    const Handle<Node> comments = FindInScene("Comments");
+    // The parts of the screen inside the toast's backing, less its round corners, with the comments and without.
+    const auto insideTheBacking = [&](bool withComments) {
+        comments->SetActive(withComments);
+        Offscreen screen(App().GetFont(), 540, 960);
+        screen.Draw(App().GetRuntime());
+        comments->SetActive(true);
+        const Rect backing = FindInScene("FloatWindowPanel/trans_content")->CanvasRect();
+        constexpr float corner = 18;
+        std::vector<Color> pixels;
+        for (int y = TruncateToInt(backing.y + 3); y < TruncateToInt(backing.Bottom() - 3); ++y)
+            for (int x = TruncateToInt(backing.x + corner); x < TruncateToInt(backing.Right() - corner); ++x)
+                pixels.push_back(screen.Pixel(x, y));
+        return pixels;
+    };
+    // The toasts of the main screen, the shorter and the longer ones, over the column of comments.
+    for (const char* toast : {"夜晚中，无法加速", "作息时间：07:00-24:00", "您还未创建书稿"}) {
+        SCOPED_TRACE(toast);
+        PanelMgr::Instance->OpenFloatWindow(toast);
+        Frames(20);
+        const Rect backing = FindInScene("FloatWindowPanel/trans_content")->CanvasRect();
+        EXPECT_TRUE(std::ranges::any_of(comments->Children(), [&](const Node* bar) {
+            return bar->IsActive() && !bar->CanvasRect().Intersection(backing).IsEmpty();
+        })) << "the toast lies over the comments";
+        EXPECT_TRUE(insideTheBacking(true) == insideTheBacking(false));
+        CheckScreen("toast-over-comments");
+        RunUntil([&] { return !IsShown("FloatWindowPanel"); });
+    }
 }
 
 TEST_F(FansCommentTest, CommentsFollowTheBookInProgress) {

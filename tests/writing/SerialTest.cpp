@@ -1,9 +1,14 @@
 #include "RoleInfo.pb.h"
+#include "day/activities/ActivityRules.h"
+#include "day/activities/LaS.h"
 #include "day/activities/LightandStudy.h"
 #include "day/author/Role.h"
 #include "day/clock/Main.h"
 #include "day/house/HouseManage.h"
+#include "framework/common/CommonUtil.h"
 #include "framework/panels/PanelMgr.h"
+#include "framework/tables/SettingIdConstant.h"
+#include "platform/ui/Label.h"
 #include "progress/guide/Guide.h"
 #include "publishing/events/EventMake.h"
 #include "publishing/letters/LetterManerge.h"
@@ -12,6 +17,7 @@
 #include "save/record/RoleDataModel.h"
 #include "tests/support/SerialGameTest.h"
 #include "writing/catalogue/Fitness.h"
+#include "writing/serial/SerialRules.h"
 
 namespace ink {
 namespace {
@@ -31,6 +37,38 @@ std::string TestSites() {
                         R"("Pay":"100","Words":"5000","Hot":"2","Light":"10","Quan":"1","Jianyi":"20","Param":"2"}})",
                         sites.empty() ? "" : ",", name);
     return R"({"Booknet":[)" + sites + "]}";
+}
+
+/// The fastest that an author can write, and the most chapters that one book can reach in the five years at that speed.
+/// A book is written night and day, but for the hour that ends at midnight, which is no step. The fastest author types
+/// at the highest speed that studies teach, which is the last study taught with its gain doubled by an ad, at the best
+/// desk and under the strategy that writes faster, and still needs more than an hour for the shortest chapter.
+struct FastestCareer {
+    int speed = 0;
+    int chapters = 0;
+};
+
+FastestCareer TheFastestCareer() {
+    LaS studies;
+    studies.RegistrLas();
+    const int baseCost = studies.GetStudyMoneyCost(SettingIdConstant::Study_Speed);
+    int lastTaught = 0;
+    while (StudyCostAt(baseCost, SpeedGrade(lastTaught + 1)) < studyCostCap)
+        ++lastTaught;
+    constexpr int adFactor = 2;
+    const int topSpeed =
+        lastTaught + (adFactor * FindAward(studies.findStudyById(SettingIdConstant::Study_Speed)->awardData,
+                                           AwardType::Property, SettingIdConstant::Property_SpeedId)
+                                     ->awardCount);
+    const int bestDesk = CommonUtil::ToInt32(HouseManage::S->B.Pad.back().Buff);
+    const int words = SerialRules::WordsInAnHour(topSpeed, bestDesk, 100, true);
+    int shortestChapter = WordsPerChapter("穿越网");
+    for (const char* site : {"18K", "合连网", "终点网"})
+        shortestChapter = std::min(shortestChapter, WordsPerChapter(site));
+    const int hoursPerChapter = (shortestChapter + words - 1) / words;
+    constexpr int years = 5;
+    constexpr int hoursOfWritingADay = 23;
+    return {topSpeed, years * Main::monthsPerYear * Main::daysPerMonth * hoursOfWritingADay / hoursPerChapter};
 }
 
 class Serial : public SerialGameTest {
@@ -580,6 +618,48 @@ TEST_F(Serial, TheCardAndItsWindowsHoldTheLargestFigures) {
     EXPECT_EQ(TextOf("Piaof/Text"), "9876543.2万元");
     Tap("btn_openBookContent");
     EXPECT_TRUE(IsShown("WiKiPanel"));
+}
+
+TEST_F(Serial, TheChapterRowHoldsTheLongestBookAtTheFastestSpeedWithRoomBetween) {
+    const auto [speed, chapters] = TheFastestCareer();
+    ASSERT_EQ(std::to_string(chapters).size(), 4U);
+    Item& book = TheBook();
+    book.Chapter = chapters;
+    book.NowZiShu = -1;
+    TheUpdatingBook::UpWriting = false;
+    HouseManage::S->DeskLevel = static_cast<int>(HouseManage::S->B.Pad.size()) - 1;
+    Role::Speed = speed;
+    TheUpdatingBook::S->Type = static_cast<int>(Strategy::WriteFaster);
+    Role::S->UpdateSkill();
+    UploadingShow::S->CreatUpload();
+    EXPECT_EQ(TextOf("txt_chapterNum"), fmt::format("第{}章", chapters + 1));
+    EXPECT_EQ(TextOf("Process"), fmt::format("共{}章", chapters));
+    CheckScreen("card-longest-book");
+
+    // From left to right: the chapter, the speed with its icon, the chapters written, then the button.
+    struct Span {
+        std::string what;
+        float left;
+        float right;
+    };
+    const auto text = [](const char* name) {
+        const Handle<Label> label = FindInScene<Label>(name);
+        EXPECT_FALSE(label->Overflows()) << name;
+        const float x = label->GetNode().CanvasRect().x;
+        return Span{label->Text(), x + label->StartOfText(), x + label->EndOfText()};
+    };
+    const auto node = [](const char* name) {
+        const Rect rect = FindInScene(name)->CanvasRect();
+        return Span{name, rect.x, rect.Right()};
+    };
+    const Span speedText = text("txt_Speed");
+    const std::vector<Span> row{text("txt_chapterNum"),
+                                {speedText.what, node("Speed/img_icon").left, speedText.right},
+                                text("Process"),
+                                node("btn_update")};
+    constexpr float room = 4;
+    for (std::size_t i = 1; i < row.size(); ++i)
+        EXPECT_LE(row[i - 1].right + room, row[i].left) << row[i - 1].what << " runs into " << row[i].what;
 }
 
 TEST_F(Serial, ALateAnswerOfTheServerWaitsForTheWindowsAboutTheBook) {
