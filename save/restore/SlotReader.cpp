@@ -9,7 +9,7 @@
 namespace ink {
 namespace {
 
-constexpr int hourOfOlderFiles = 8;
+constexpr int hourWhenAbsent = 8;
 constexpr const char* fallbackTrendType = "古代";
 constexpr const char* fallbackTrendTheme = "黑客";
 
@@ -49,18 +49,18 @@ void AppendTexts(const SavedValue& array, std::vector<std::string>& texts) {
         texts.push_back(entry.AsText());
 }
 
-/// A key that older files lack, or hold as an empty text.
+/// A key that a file may lack, or hold as an empty text.
 void ReadOptional(const SavedValue& file, const std::string& key, int& value) {
     if (file.Has(key) && !file[key].AsText().empty())
         value = file[key].Parsed<int>();
 }
 
-/// Gives the text that the hour was read from; empty where the file leaves the hour as it was, or sets the hour of
-/// older files.
+/// Gives the text that the hour was read from; empty where the file leaves the hour as it was, or sets the hour of a
+/// file that lacks it.
 std::string ReadHour(const SavedValue& file, int& hour) {
     if (!file.Has("Houre")) {
         Log::Info("time null");
-        hour = hourOfOlderFiles;
+        hour = hourWhenAbsent;
     }
     std::string text;
     ReadGroup([&] {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 
 #include "framework/common/PathConstant.h"
 #include "platform/device/Device.h"
@@ -95,6 +96,18 @@ SlotFiles SlotStore::Read() const {
         IfPossible([&] { contents[name] = files_.Read(file); });
     }
     return contents;
+}
+
+SlotFiles SlotStore::ReadSetAside() const { return WithSetAsideFiles({}); }
+
+std::string SlotStore::NameToSetAside(const SlotFiles& contents, std::string_view file, std::string_view reason) const {
+    std::set<std::string, std::less<>> taken;
+    for (const Path& entry : files_.List(folder_))
+        taken.insert(entry.filename());
+    std::string name = fmt::format("{}.{}", file, reason);
+    for (int copy = 2; taken.contains(name) || contents.contains(name); ++copy)
+        name = fmt::format("{}.{}.{}", file, reason, copy);
+    return name;
 }
 
 void SlotStore::Replace(const SlotFiles& contents) const {

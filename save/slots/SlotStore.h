@@ -19,6 +19,12 @@ public:
 
     /// Those of the slot's files that exist, but a summary that cannot be read.
     SlotFiles Read() const;
+    /// The files set aside in the slot that can be read.
+    SlotFiles ReadSetAside() const;
+    /// The name under which a replacement of the slot by `contents` can set the file aside for that reason, as
+    /// Files::SetAside names one: the first of "<file>.<reason>", "<file>.<reason>.2" and so on that neither the
+    /// folder nor `contents` holds.
+    std::string NameToSetAside(const SlotFiles& contents, std::string_view file, std::string_view reason) const;
     /// When it returns, the files are on the disk. When it throws or never returns, the slot holds all of its old
     /// files or all of the new ones. The files set aside in the slot stay with it.
     void Replace(const SlotFiles& contents) const;
