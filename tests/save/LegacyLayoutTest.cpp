@@ -18,7 +18,7 @@ namespace {
 using testing::HasSubstr;
 using testing::IsSubsetOf;
 
-/// The slot folders of the legacy layout, and how to reach one from the folder that holds the data folder.
+/// The name of a slot folder of the legacy layout, in the folder that holds the data folder.
 Path LegacyName(int slot) { return fmt::format("dataarchives_{}", slot); }
 
 /// Renames every file to the name that the move of the legacy layout sets it aside under.
@@ -104,28 +104,29 @@ protected:
         return entries;
     }
 
-    /// Whose career each file is, by its bytes; a summary by the pen name in it, a record by its id, and a digest by
-    /// its first lines.
-    static std::string OwnerOf(const std::string& name, const std::string& bytes) {
+    /// Whether the file is of that career: by its bytes, but a summary by the pen name in it, a record by its id, and a
+    /// digest by its first lines.
+    static bool IsOf(int number, const std::string& name, const std::string& bytes) {
         static const std::vector<SlotFiles> careers = [] {
             std::vector<SlotFiles> all;
-            for (int number = 1; number <= careerCount; ++number)
-                all.push_back(With(Career(number), SingleSave(number)));
+            for (int each = 1; each <= careerCount; ++each)
+                all.push_back(With(Career(each), SingleSave(each)));
             return all;
         }();
-        for (int number = 1; number <= careerCount; ++number) {
-            const SlotFiles& career = careers.at(static_cast<std::size_t>(number - 1));
-            RoleData::RoleInfo record;
-            const bool isTheirs =
-                name == SlotFile::record
-                    ? record.ParseFromString(bytes) && record.id() == static_cast<std::uint64_t>(number)
-                : name == SlotFile::summary
-                    ? bytes.find(fmt::format(R"("roleName":"{}")", PenName(number))) != std::string::npos
-                    : career.contains(name) && (name == SlotFile::recordDigest ? career.at(name).starts_with(bytes)
-                                                                               : career.at(name) == bytes);
-            if (isTheirs)
+        const SlotFiles& career = careers.at(static_cast<std::size_t>(number - 1));
+        if (name == SlotFile::summary)
+            return bytes.find(fmt::format(R"("roleName":"{}")", PenName(number))) != std::string::npos;
+        if (RoleData::RoleInfo record; name == SlotFile::record)
+            return record.ParseFromString(bytes) && record.id() == static_cast<std::uint64_t>(number);
+        if (name == SlotFile::recordDigest)
+            return career.at(name).starts_with(bytes);
+        return career.contains(name) && career.at(name) == bytes;
+    }
+
+    static std::string OwnerOf(const std::string& name, const std::string& bytes) {
+        for (int number = 1; number <= careerCount; ++number)
+            if (IsOf(number, name, bytes))
                 return PenName(number);
-        }
         return "nobody";
     }
 
@@ -157,162 +158,67 @@ TEST_F(LegacyLayout, MovesOnlyWhatIsACareersOwnAndLosesNoByteOfAny) {
     const std::string older = OlderRecordOf(1);
     const auto cut = [&](std::size_t length) { return own.substr(0, length); };
     const Path outsideSlot = Outside() / "archives_1";
-    const auto link = [this](const Path& at, const Path& to) {
-        std::filesystem::create_directories(at.parent_path());
-        std::filesystem::create_symlink(to, at);
-    };
-
     struct Case {
-        const char* what;
-        /// What slot 1 holds.
+        std::string what;
+        /// What slot 1 holds, and what lies beside the data folder: a record there, a link, or the single save.
         SlotFiles slot;
-        /// Lays out the rest: the single save and what lies beside the data folder.
-        std::function<void()> lay;
+        std::optional<std::string> legacy;
+        std::pair<Path, Path> link;
+        bool single;
         /// What slot 1 then holds but its summary, and which of its files are set aside.
         SlotFiles game;
         SlotFiles setAside;
         /// Whether what lies beside the data folder stays as it stands, or its record goes.
         bool stays;
-        /// The career that loads from slot 1, by its record's id; 0 for a new record.
+        /// The career that loads from slot 1, and its record's id; 0 for a new record.
         int loads;
         std::uint64_t recordId;
     };
-    const Case cases[] = {
-        {"a link at the legacy folder to another career's slot",
-         legacyEra,
-         [&] { link(Legacy(1), outsideSlot); },
-         Without(legacyEra, {SlotFile::summary}),
-         {},
-         true,
-         1,
-         0},
-        {"a relative link at the legacy folder to another career's slot",
-         legacyEra,
-         [&] { link(Legacy(1), "outside/archives_1"); },
-         Without(legacyEra, {SlotFile::summary}),
-         {},
-         true,
-         1,
-         0},
-        {"a link at the legacy folder to another career's record",
-         legacyEra,
-         [&] { link(Legacy(1), outsideSlot / SlotFile::record); },
-         Without(legacyEra, {SlotFile::summary}),
-         {},
-         true,
-         1,
-         0},
-        {"a dangling link at the legacy folder",
-         legacyEra,
-         [&] { link(Legacy(1), Outside() / "nothing"); },
-         Without(legacyEra, {SlotFile::summary}),
-         {},
-         true,
-         1,
-         0},
-        {"a link at the legacy record to another career's record",
-         legacyEra,
-         [&] { link(Legacy(1) / SlotFile::record, outsideSlot / SlotFile::record); },
-         Without(legacyEra, {SlotFile::summary}),
-         {},
-         true,
-         1,
-         0},
-        {"a relative link at the legacy record to another career's record",
-         legacyEra,
-         [&] { link(Legacy(1) / SlotFile::record, "../outside/archives_1/RoleDataModel"); },
-         Without(legacyEra, {SlotFile::summary}),
-         {},
-         true,
-         1,
-         0},
-        {"a link at the legacy record to a folder",
-         legacyEra,
-         [&] { link(Legacy(1) / SlotFile::record, outsideSlot); },
-         Without(legacyEra, {SlotFile::summary}),
-         {},
-         true,
-         1,
-         0},
-        {"a dangling link at the legacy record",
-         legacyEra,
-         [&] { link(Legacy(1) / SlotFile::record, Outside() / "nothing"); },
-         Without(legacyEra, {SlotFile::summary}),
-         {},
-         true,
-         1,
-         0},
-        {"garbage beside a slot without a digest",
-         withoutDigest,
-         [&] { PutLegacyRecord(1, "\xff\xfe garbage \x01\x02"); },
-         Without(withoutDigest, {SlotFile::summary}),
-         {},
-         true,
-         1,
-         1},
-        {"a record cut inside a field",
-         withoutDigest,
-         [&] { PutLegacyRecord(1, cut(own.size() - 1)); },
-         Without(withoutDigest, {SlotFile::summary}),
-         {},
-         true,
-         1,
-         1},
-        {"a record cut between two of its parts",
-         withoutDigest,
-         [&] { PutLegacyRecord(1, cut(4)); },
-         Without(withoutDigest, {SlotFile::summary}),
-         {},
-         true,
-         1,
-         1},
-        {"a record beside the slot of the legacy layout that it belongs to",
-         legacyEra,
-         [&] { PutLegacyRecord(1, own); },
-         With(Without(legacyEra, {SlotFile::summary}), {{SlotFile::record, own}}),
-         {},
-         false,
-         1,
-         1},
-        {"a record beside a slot that the game has saved since",
-         inSlot,
-         [&] { PutLegacyRecord(1, older); },
-         Without(inSlot, {SlotFile::summary}),
-         {{"RoleDataModel.superseded", older}},
-         false,
-         1,
-         1},
-        {"a record beside a slot whose own has no digest",
-         withoutDigest,
-         [&] { PutLegacyRecord(1, older); },
-         With(Without(withoutDigest, {SlotFile::summary}), {{SlotFile::record, older}}),
-         {{"RoleDataModel.replaced", own}},
-         false,
-         1,
-         1},
-        {"the same beside a digest of two lines",
-         twoLines,
-         [&] { PutLegacyRecord(1, older); },
-         Without(twoLines, {SlotFile::summary}),
-         {{"RoleDataModel.superseded", older}},
-         false,
-         1,
-         1},
-        {"a single save and its record beside a deleted slot", deleted,
-         [&] {
-             PutSingleSave(4);
-             PutLegacyRecord(1, record);
-         },
-         With(single, {{SlotFile::record, record}}), SetAside(deleted, SlotFile::replaced), false, 4, 4},
-        {"a single save without a record beside a deleted slot", deleted, [&] { PutSingleSave(4); }, single,
-         SetAside(deleted, SlotFile::replaced), true, 4, 0},
-        {"a single save and its record beside a used slot", inSlot,
-         [&] {
-             PutSingleSave(4);
-             PutLegacyRecord(1, record);
-         },
-         With(single, {{SlotFile::record, record}}), SetAside(inSlot, SlotFile::replaced), false, 4, 4},
+    // Nothing moves past a link, whatever it points to, nor what is no whole record: slot 1 stays as it is.
+    const std::pair<Path, Path> links[] = {
+        {Legacy(1), outsideSlot},
+        {Legacy(1), "outside/archives_1"},
+        {Legacy(1), outsideSlot / SlotFile::record},
+        {Legacy(1), Outside() / "nothing"},
+        {Legacy(1) / SlotFile::record, outsideSlot / SlotFile::record},
+        {Legacy(1) / SlotFile::record, "../outside/archives_1/RoleDataModel"},
+        {Legacy(1) / SlotFile::record, outsideSlot},
+        {Legacy(1) / SlotFile::record, Outside() / "nothing"},
     };
+    std::vector<Case> cases;
+    const auto add = [&](std::string what, const SlotFiles& slot, std::optional<std::string> legacy,
+                         std::pair<Path, Path> link, bool single, const SlotFiles& game, const SlotFiles& setAside,
+                         bool stays, int loads, std::uint64_t recordId) {
+        cases.push_back({std::move(what), slot, std::move(legacy), std::move(link), single, game, setAside, stays,
+                         loads, recordId});
+    };
+    const SlotFiles legacyGame = Without(legacyEra, {SlotFile::summary});
+    for (const auto& link : links)
+        add(fmt::format("a link at {} to {}", link.first.filename().string(), link.second.string()), legacyEra, {},
+            link, false, legacyGame, {}, true, 1, 0);
+    const std::pair<const char*, std::string> unsound[] = {
+        {"garbage", "\xff\xfe garbage \x01\x02"},
+        {"a record cut inside a field", cut(own.size() - 1)},
+        {"a record cut between two of its parts", cut(4)},
+    };
+    const SlotFiles withoutDigestGame = Without(withoutDigest, {SlotFile::summary});
+    for (const auto& [what, bytes] : unsound)
+        add(what, withoutDigest, bytes, {}, false, withoutDigestGame, {}, true, 1, 1);
+    const SlotFiles superseded{{"RoleDataModel.superseded", older}};
+    add("a record beside the slot of the legacy layout that it belongs to", legacyEra, own, {}, false,
+        With(legacyGame, {{SlotFile::record, own}}), {}, false, 1, 1);
+    add("a record beside a slot that the game has saved since", inSlot, older, {}, false,
+        Without(inSlot, {SlotFile::summary}), superseded, false, 1, 1);
+    add("the same beside a digest of two lines", twoLines, older, {}, false, Without(twoLines, {SlotFile::summary}),
+        superseded, false, 1, 1);
+    add("a record beside a slot whose own has no digest", withoutDigest, older, {}, false,
+        With(withoutDigestGame, {{SlotFile::record, older}}), {{"RoleDataModel.replaced", own}}, false, 1, 1);
+    add("a single save and its record beside a deleted slot", deleted, record, {}, true,
+        With(single, {{SlotFile::record, record}}), SetAside(deleted, SlotFile::replaced), false, 4, 4);
+    add("a single save without a record beside a deleted slot", deleted, {}, {}, true, single,
+        SetAside(deleted, SlotFile::replaced), true, 4, 0);
+    add("a single save and its record beside a used slot", inSlot, record, {}, true,
+        With(single, {{SlotFile::record, record}}), SetAside(inSlot, SlotFile::replaced), false, 4, 4);
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
         Quit();
@@ -320,7 +226,14 @@ TEST_F(LegacyLayout, MovesOnlyWhatIsACareersOwnAndLosesNoByteOfAny) {
             DiskFiles().Remove(folder);
         Put(outsideSlot, Career(2));
         Put(SlotFolder(1), each.slot);
-        each.lay();
+        if (each.legacy)
+            PutLegacyRecord(1, *each.legacy);
+        if (const auto& [at, to] = each.link; !at.empty()) {
+            std::filesystem::create_directories(at.parent_path());
+            std::filesystem::create_symlink(to, at);
+        }
+        if (each.single)
+            PutSingleSave(4);
         const auto outsideBefore = EverythingAsItStands(Outside());
         const auto legacyBefore = LegacyEntries();
         const std::multiset<std::string> bytesBefore = AllBytes();
