@@ -399,7 +399,7 @@ void Plant(const Path& name, Planted what, const Path& career) {
 }
 
 TEST_F(DataFolder, NoNameThatTheGameOpensCanMakeItWaitOrWriteThroughALink) {
-    // Below the data folder, but for the font, which the settings name.
+    // Below the data folder, but for a record of the legacy layout beside it, and the font, which the settings name.
     const char* const names[] = {"preferences.json",
                                  "preferences.json.new",
                                  "game.lock",
@@ -410,6 +410,7 @@ TEST_F(DataFolder, NoNameThatTheGameOpensCanMakeItWaitOrWriteThroughALink) {
                                  "archives_1/JsonPerson.json",
                                  "archives_1/ArchiveMsg.json",
                                  "archives_2/ArchiveMsg.json.damaged",
+                                 "../plantedarchives_1/RoleDataModel",
                                  "font"};
     const Planted kinds[] = {Planted::Pipe,        Planted::Folder,        Planted::Socket,
                              Planted::LinkToZeros, Planted::LinkToNothing, Planted::LinkToACareer};
