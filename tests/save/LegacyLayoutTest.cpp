@@ -357,14 +357,14 @@ TEST_F(LegacyLayout, EveryCareerIsWholeInOnePlaceWhereverAKillCutsTheMoveShortAn
                                               Scratch() / "kill.log");
         game->Send("frames 60\nstate\n");
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-        while (!DiskFiles().Exists(SlotFolder(5)) && std::chrono::steady_clock::now() < deadline)
+        while (!DiskFiles().Exists(SlotFolder(5)) && !game->ExitCode() && std::chrono::steady_clock::now() < deadline)
             std::this_thread::yield();
         return game;
     };
     lay();
     std::unique_ptr<Process> game = play();
     const auto begun = std::chrono::steady_clock::now();
-    while (DiskFiles().Exists(Legacy(3) / SlotFile::record))
+    while (DiskFiles().Exists(Legacy(3) / SlotFile::record) && !game->ExitCode())
         std::this_thread::yield();
     const auto span = std::chrono::steady_clock::now() - begun;
     game->ReadLine();
