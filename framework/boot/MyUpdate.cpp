@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <set>
+#include <utility>
 
 #include "framework/common/PathConstant.h"
 #include "platform/base/Strings.h"
@@ -30,10 +31,11 @@ struct Draft {
 };
 
 /// Every start copies the same files, so one that holds the bytes already is left as it is: a start writes only what
-/// an update has changed. Anything else at the name is to be replaced whole, by a copy written beside it.
+/// an update has changed. Anything else at the name is to be replaced whole, by a copy written beside it. A longer
+/// file differs, and is not read.
 std::optional<Draft> WriteDraft(Files& files, const Path& file, const std::string& bytes) {
     try {
-        if (files.KindOf(file) == EntryKind::File && files.Read(file) == bytes)
+        if (files.KindOf(file) == EntryKind::File && files.ReadOwnFileUpTo(file, bytes.size()) == bytes)
             return std::nullopt;
     } catch (const FileError&) {
         // Unreadable is as good as different.
@@ -74,10 +76,14 @@ int CopyTables() {
     });
 
     int failures = listCopied ? 0 : 1;
-    // Made once: should that fail, each table's copy fails in turn, and counts.
-    Attempt(
-        [](Files& files) { files.CreateFolders(PathConstant::GetFileInPersistentPath(PathConstant::tableFolder)); });
+    bool folderTried = false;
     for (const std::string& path : MyUpdate::ListedPaths(list)) {
+        // The tables' folder comes with the first table, so a list that names none makes none. It is made once:
+        // should that fail, each table's copy fails in turn, and counts.
+        if (!std::exchange(folderTried, true))
+            Attempt([](Files& files) {
+                files.CreateFolders(PathConstant::GetFileInPersistentPath(PathConstant::tableFolder));
+            });
         const bool written = Attempt([&](Files& files) {
             // A full disk must not leave half a table in place of a whole one.
             if (std::optional<Draft> draft = WriteDraft(files, PathConstant::GetFileInPersistentPath(path),

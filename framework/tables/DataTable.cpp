@@ -7,6 +7,7 @@
 #include "platform/base/Errors.h"
 #include "platform/base/Numbers.h"
 #include "platform/device/Device.h"
+#include "platform/device/LargestFiles.h"
 #include "platform/device/Log.h"
 
 namespace ink {
@@ -59,7 +60,7 @@ template <class Row, class Key>
 bool Load(const TableNames& names, DataTable::List<Row>& list, DataTable::Map<Row, Key>& map) {
     const Path file = PathConstant::GetFileInPersistentPath(PathConstant::tableFolder) / names.file;
     try {
-        const std::string text = TheDevice().files->Read(file);
+        const std::string text = TheDevice().files->ReadOwnFileUpTo(file, largestTable);
         if (text.empty()) {
             Log::Error("{}Asset为空", names.asset);
             return true;

@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <limits>
 #include <linux/openat2.h>
+#include <new>
 #include <optional>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -80,26 +81,32 @@ FileDescriptor OpenRegular(const Path& file, int flags = 0) {
     return opened.Release();
 }
 
-/// The bytes of an open file, which must be a regular one of no more than `limit` bytes.
+/// The bytes of an open file, which must be a regular one of no more than `limit` bytes. Its size is looked at before
+/// any byte is read, and a file too large for the memory left is a failure to read it like any other.
 std::string ReadOpened(int descriptor, const Path& file, std::size_t limit = noLimit) {
     struct stat status {};
     Checked(fstat(descriptor, &status), "read", file);
     RequireRegular(status, file);
-    const auto tooLarge = [&] {
-        return FileError(fmt::format("cannot read {}: it is larger than {} bytes", file.string(), limit));
-    };
-    if (static_cast<std::uintmax_t>(status.st_size) > limit)
-        throw tooLarge();
-    std::string bytes;
-    // Not cleared: every byte of it that is used has been read first.
-    std::array<char, 16384> block;
-    while (const ssize_t count = read(descriptor, block.data(), block.size())) {
-        bytes.append(block.data(), Checked(count, "read", file));
-        // It may grow while it is read.
-        if (bytes.size() > limit)
-            throw tooLarge();
+    const auto size = static_cast<std::uintmax_t>(status.st_size);
+    if (size > limit)
+        throw FileTooLarge(file, size, limit);
+    try {
+        std::string bytes;
+        bytes.reserve(static_cast<std::size_t>(size));
+        // Not cleared: every byte of it that is used has been read first.
+        std::array<char, 16384> block;
+        while (const ssize_t count = read(descriptor, block.data(), block.size())) {
+            bytes.append(block.data(), Checked(count, "read", file));
+            // It may grow while it is read.
+            if (bytes.size() > limit)
+                throw FileTooLarge(file, bytes.size(), limit);
+        }
+        return bytes;
+    } catch (const std::bad_alloc&) {
+        throw FileError(
+            fmt::format("cannot read {}: its {} bytes do not fit into the memory left", file.string(), size),
+            std::make_error_code(std::errc::not_enough_memory));
     }
-    return bytes;
 }
 
 std::string ReadRegular(const Path& file, int flags, std::size_t limit = noLimit) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -27,6 +29,15 @@ public:
 
 private:
     std::error_code code_;
+};
+
+/// A file larger than a read allows, which is refused before any byte of it is read.
+class FileTooLarge : public FileError {
+public:
+    FileTooLarge(const Path& file, std::uintmax_t size, std::size_t limit)
+        : FileError("cannot read " + file.string() + ": it holds " + std::to_string(size) + " bytes, more than the " +
+                        std::to_string(limit) + " that a file of its kind may hold",
+                    std::make_error_code(std::errc::file_too_large)) {}
 };
 
 /// An open file's descriptor, closed when this goes.
@@ -69,7 +80,7 @@ public:
     virtual std::string ReadOwnFileUpTo(const Path& file, std::size_t limit) {
         std::string bytes = ReadOwnFile(file);
         if (bytes.size() > limit)
-            throw FileError("cannot read " + file.string() + ": it is larger than " + std::to_string(limit) + " bytes");
+            throw FileTooLarge(file, bytes.size(), limit);
         return bytes;
     }
 

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/device/LargestFiles.h"
 #include "platform/device/Log.h"
 
 namespace ink {
@@ -22,7 +23,7 @@ bool HoldsInt(const nlohmann::ordered_json& value) {
 
 Preferences::Preferences(Files& files, Path file) : files_(files), file_(std::move(file)) {
     try {
-        if (!files_.Exists(file_) || Parse(files_.Read(file_)))
+        if (!files_.Exists(file_) || Parse(files_.ReadOwnFileUpTo(file_, largestPreferences)))
             return;
     } catch (const FileError& failure) {
         Log::Error("{}", failure.what());

@@ -6,6 +6,7 @@
 #include "framework/ui/UIUtil.h"
 #include "platform/base/Numbers.h"
 #include "platform/device/Device.h"
+#include "platform/device/LargestFiles.h"
 #include "platform/device/Log.h"
 #include "platform/scene/ComponentCatalog.h"
 #include "platform/ui/Label.h"
@@ -42,7 +43,8 @@ void FinshBook::LoadFinshList() {
     Files& files = *TheDevice().files;
     if (!files.Exists(FinshPath))
         return;
-    const std::optional<std::vector<FinshedBooks>> books = ParseFinishedBooks(files.Read(FinshPath));
+    const std::optional<std::vector<FinshedBooks>> books =
+        ParseFinishedBooks(files.ReadOwnFileUpTo(FinshPath, largestFinishedBooks));
     if (!books)
         throw FileError(FinshPath.string() + " is no list of finished books");
     F_books.insert(F_books.end(), books->begin(), books->end());

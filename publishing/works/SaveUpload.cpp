@@ -8,6 +8,7 @@
 #include "framework/common/PathConstant.h"
 #include "platform/base/Strings.h"
 #include "platform/device/Device.h"
+#include "platform/device/LargestFiles.h"
 #include "platform/device/Log.h"
 
 namespace ink {
@@ -18,7 +19,8 @@ constexpr const char* uploadRoute = "/mobile.php/file/uploadNoExt";
 bool IsUnsafeInPath(char32_t c) { return c == '/' || c == '\\' || c < 0x20 || (c >= 0x7F && c <= 0x9F); }
 
 /// Every file in the folder and below it, each followed by the path. What a link points to is not the slot's own and
-/// may be anything on the device, a folder of the system too, so links are left out. Reading refuses a pipe or device.
+/// may be anything on the device, a folder of the system too, so links are left out, and so is a file larger than any
+/// that the game writes into a slot. Reading refuses a pipe or device.
 void AddFiles(std::vector<FormPart>& form, const Path& folder, const std::string& path) {
     Files& files = *TheDevice().files;
     for (const Path& entry : files.List(folder)) {
@@ -32,7 +34,12 @@ void AddFiles(std::vector<FormPart>& form, const Path& folder, const std::string
             continue;
         }
         Log::Info("uploadfile php path:{}", entry.string());
-        form.push_back({"files[]", files.ReadOwnFile(entry), entry.filename().string()});
+        try {
+            form.push_back({"files[]", files.ReadOwnFileUpTo(entry, largestSlotFile), entry.filename().string()});
+        } catch (const FileTooLarge& failure) {
+            Log::Warning("uploadfile {}, and is left out", failure.what());
+            continue;
+        }
         form.push_back({"path", path});
     }
 }

@@ -4,13 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include "platform/device/LargestFiles.h"
 #include "save/files/SlotFiles.h"
 
 namespace ink {
-
-/// More than any digest that the game writes: a line for the record, one for the person file, and at most one for each
-/// of the ten fields at the top of the record, each line of less than a hundred bytes.
-inline constexpr std::size_t largestRecordDigest = 4096;
 
 /// What the digest file beside a record holds: the record's length in bytes and its SHA-256; the SHA-256 of the person
 /// file saved with it, which tells whether the digest still belongs to the slot's save; and the length and SHA-256 of

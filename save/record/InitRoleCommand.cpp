@@ -13,6 +13,7 @@
 #include "framework/common/RandomManager.h"
 #include "framework/tables/DataTable.h"
 #include "framework/tables/SettingIdConstant.h"
+#include "platform/device/LargestFiles.h"
 #include "progress/counters/AchievementManager.h"
 #include "progress/tasks/TaskManager.h"
 #include "publishing/comments/FansComment.h"
@@ -81,7 +82,7 @@ void InitRoleCommand::LoadData(int index) {
     }
     // A new record in its place would overwrite the damaged one at the next save.
     auto record = std::make_unique<RoleData::RoleInfo>();
-    if (!record->ParseFromString(files.Read(file)))
+    if (!record->ParseFromString(files.ReadOwnFileUpTo(file, largestRecord)))
         throw FileError(file.string() + " is not an author's record");
     RoleDataModel::Instance().RoleInfo = std::move(record);
     CheckIfRoleDataInit();

@@ -28,16 +28,28 @@
 namespace ink {
 namespace {
 
+void Refuse(const std::exception& failure) {
+    Log::Warning("the slot is refused: {}", failure.what());
+    Tongzhi::S->CreatTongzhi("存档已损坏，无法载入");
+}
+
 /// Nothing for a slot that is refused; the player has then been told.
 std::optional<ReadableSlot> ReadOrRefuse(const SlotStore& store) {
     try {
-        const SlotFiles files = store.Read();
-        if (files.contains(SlotFile::person))
-            return ReadSlot(files, SavesManage::SceneState());
+        std::string lostDraft;
+        const SlotFiles files = store.Read(&lostDraft);
+        if (files.contains(SlotFile::person)) {
+            ReadableSlot slot = ReadSlot(files, SavesManage::SceneState());
+            if (!lostDraft.empty())
+                slot.draftDamage = lostDraft;
+            return slot;
+        }
         Tongzhi::S->CreatTongzhi("没有存档");
     } catch (const std::runtime_error& failure) {
-        Log::Warning("the slot is refused: {}", failure.what());
-        Tongzhi::S->CreatTongzhi("存档已损坏，无法载入");
+        Refuse(failure);
+    } catch (const std::bad_alloc& failure) {
+        // Each file is far smaller than the memory that the game may use, but the memory may be taken up otherwise.
+        Refuse(failure);
     }
     return std::nullopt;
 }
@@ -87,8 +99,6 @@ void RestoreHouse(const HouseSaves& saved) {
     builds.JiajuUp = saved.JL;
     builds.JiajuJindu = saved.JiajuJindu;
     builds.JiajuUPlist = saved.Up;
-    for (std::size_t i = 0; i < saved.Up.size(); ++i)
-        Log::Info("家具列表");
 }
 
 void RestoreDraft(const CaogaoSaves& saved) {
@@ -123,11 +133,14 @@ void RestoreBook(const TheUpdateingBookItem& book) {
     }
 }
 
-void RestoreLowerCard(const SaveList& game) {
+void RestoreLowerCard(const SlotStore& store, const ReadableSlot& slot) {
+    const SaveList& game = slot.game;
     TheCreating::S->CreatType(false);
     UploadingShow::S->HideUpload();
     if (game.Draftfile)
         RestoreDraft(*game.Draftfile);
+    else if (!slot.draftDamage.empty())
+        DropDraft(store, slot.draftDamage);
     if (game.Updating)
         RestoreBook(*game.Updating);
 }
@@ -149,20 +162,20 @@ bool StartNew::LoadSaves() {
     const std::optional<ReadableSlot> slot = ReadOrRefuse(store);
     if (!slot)
         return false;
-    if (slot->personIsIncomplete)
-        Tongzhi::S->CreatTongzhi("存档错误0");
-    if (!slot->draftDamage.empty())
-        DropDraft(store, slot->draftDamage);
 
+    // The slot has been read whole before any of it is restored, but the log tells the restore in the order of the
+    // files and their keys: what their reading had to say comes first, and the draft, the book and the letters after.
     const SaveList& game = slot->game;
     FindInScene("Events")->DestroyChildren();
+    for (const auto& [level, line] : slot->notes)
+        Log::Write(level, line);
     RestorePerson(game.rolesaves);
-    if (!slot->hourText.empty())
-        Log::Info("time is :{}", slot->hourText);
+    if (slot->personIsIncomplete)
+        Tongzhi::S->CreatTongzhi("存档错误0");
     RestoreHouse(game.housesaves);
     for (const std::string& theme : game.themelist.ThemeList)
         Bookmanerge::S->Unlock(theme);
-    RestoreLowerCard(game);
+    RestoreLowerCard(store, *slot);
     RestoreLetters(game);
     FinshBook::S->F_books = game.finishedBooks;
     Main::TimeFlow = true;

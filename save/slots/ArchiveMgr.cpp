@@ -7,6 +7,7 @@
 #include "framework/events/EventMgr.h"
 #include "platform/device/Device.h"
 #include "platform/device/FolderLock.h"
+#include "platform/device/LargestFiles.h"
 #include "platform/scene/Guarded.h"
 #include "progress/hub/CloseCreat.h"
 #include "publishing/finished/FinshBook.h"
@@ -30,26 +31,40 @@ void SetAsideSummary(const Path& folder) {
     Log::Warning("the summary is set aside as {}", copy.string());
 }
 
-/// What the slot list shows. A slot whose summary cannot be used is shown as damaged while its game is there: as an
-/// empty one it would be saved into without a question.
-std::optional<ArchiveMsg> ListSlot(int slot) {
-    Files& files = *TheDevice().files;
-    const Path folder = PathConstant::SlotFolder(slot);
+/// The summary, or nothing when there is none or it cannot be used. One that no writer of the format could have made
+/// is set aside.
+std::optional<ArchiveMsg> ReadSummary(const Path& folder) {
     const Path file = folder / SlotFile::summary;
-    if (files.Exists(file)) {
-        try {
-            return ArchiveMsg::FromJson(files.Read(file));
-        } catch (const DamagedSave& damage) {
-            Log::Warning("该存档出错: {}", damage.what());
-            Guarded([&] { SetAsideSummary(folder); });
-        } catch (const FileError& failure) {
-            // What cannot be read may be sound, and readable again at the next start; it stays where it is.
-            Log::Warning("该存档出错: {}", failure.what());
-        }
+    if (!TheDevice().files->Exists(file))
+        return std::nullopt;
+    try {
+        return ArchiveMsg::FromJson(TheDevice().files->ReadOwnFileUpTo(file, largestSummary));
+    } catch (const DamagedSave& damage) {
+        Log::Warning("该存档出错: {}", damage.what());
+    } catch (const FileError& failure) {
+        Log::Warning("该存档出错: {}", failure.what());
+        // What cannot be read may be sound, and readable again at the next start; it stays where it is. What is larger
+        // than any summary is not.
+        if (failure.Code() != std::errc::file_too_large)
+            return std::nullopt;
     }
-    if (files.Exists(folder / SlotFile::person))
-        return ArchiveMsg::Damaged(slot);
+    Guarded([&] { SetAsideSummary(folder); });
     return std::nullopt;
+}
+
+/// What the slot list shows. A slot whose summary cannot be used is shown as damaged while its game is there: as an
+/// empty one it would be saved into without a question. So is one that cannot be looked at for any other reason.
+std::optional<ArchiveMsg> ListSlot(int slot) {
+    const Path folder = PathConstant::SlotFolder(slot);
+    try {
+        if (std::optional<ArchiveMsg> summary = ReadSummary(folder))
+            return summary;
+        if (!TheDevice().files->Exists(folder / SlotFile::person))
+            return std::nullopt;
+    } catch (const std::exception& failure) {
+        Log::Error("slot {} cannot be listed: {}", slot, failure.what());
+    }
+    return ArchiveMsg::Damaged(slot);
 }
 
 /// Tells the player what to mend. A disk that fails for any other reason is most likely full or worn.

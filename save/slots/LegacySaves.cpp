@@ -9,6 +9,7 @@
 #include "framework/common/PathConstant.h"
 #include "platform/device/Device.h"
 #include "platform/device/FolderLock.h"
+#include "platform/device/LargestFiles.h"
 #include "platform/device/Log.h"
 #include "platform/device/ParentFolder.h"
 #include "platform/scene/Guarded.h"
@@ -21,8 +22,6 @@ namespace ink {
 namespace {
 
 constexpr int slotOfSingleSave = 1;
-/// Far more than the record of any career, which holds a few kilobytes: a larger file is no record of the game's.
-constexpr std::size_t largestLegacyRecord = std::size_t{16} << 20;
 
 /// The regular files of the single save that stand in the data folder. Anything else at their names, such as a link,
 /// is no file of a career, and stays where it is.
@@ -30,7 +29,7 @@ SlotFiles SingleSave(Files& files, const Path& root) {
     SlotFiles save;
     for (const char* name : stateFileNames) {
         if (const EntryKind kind = files.KindOf(root / name); kind == EntryKind::File)
-            save[name] = files.Read(root / name);
+            save[name] = files.ReadOwnFileUpTo(root / name, LargestSlotFile(name));
         else if (kind != EntryKind::None)
             Log::Warning("{} is no regular file, and is left where it is", (root / name).string());
     }
@@ -136,7 +135,7 @@ std::optional<std::string> LegacyRecord(const ParentFolder& beside, const Path& 
     }
     std::string record;
     try {
-        record = beside.ReadOwnFileUpTo(file, largestLegacyRecord);
+        record = beside.ReadOwnFileUpTo(file, largestRecord);
     } catch (const FileError& failure) {
         Log::Warning("{}; it is left where it is", failure.what());
         return std::nullopt;

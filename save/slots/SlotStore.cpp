@@ -7,6 +7,7 @@
 #include "framework/common/PathConstant.h"
 #include "platform/device/Device.h"
 #include "platform/device/FolderLock.h"
+#include "platform/device/LargestFiles.h"
 #include "platform/device/Log.h"
 #include "save/files/RecordDigest.h"
 
@@ -30,8 +31,12 @@ template <class Action> void IfPossible(const Action& action) {
     }
 }
 
-/// What no reading can ever get at, as opposed to a disk that fails for a moment: something that is no file, or a file
-/// that may not be read.
+std::string ReadSlotFile(Files& files, const Path& file) {
+    return files.ReadOwnFileUpTo(file, LargestSlotFile(file.filename().string()));
+}
+
+/// What no reading can ever get at, as opposed to a disk that fails for a moment: something that is no file, a file
+/// that may not be read, or one larger than any that the game writes.
 bool IsUnreadable(Files& files, const Path& file) {
     const EntryKind kind = files.KindOf(file);
     if (kind == EntryKind::Folder || kind == EntryKind::Other)
@@ -39,10 +44,13 @@ bool IsUnreadable(Files& files, const Path& file) {
     if (kind == EntryKind::None)
         return false;
     try {
-        files.Read(file);
+        ReadSlotFile(files, file);
         return false;
     } catch (const FileError& failure) {
-        return failure.Code() == std::errc::permission_denied;
+        if (failure.Code() != std::errc::permission_denied && failure.Code() != std::errc::file_too_large)
+            return false;
+        Log::Warning("{}", failure.what());
+        return true;
     }
 }
 
@@ -59,6 +67,18 @@ std::optional<std::string> ReadDigest(Files& files, const Path& file) {
 
 } // namespace
 
+std::size_t LargestSlotFile(std::string_view name) {
+    if (name.starts_with(SlotFile::summary))
+        return largestSummary;
+    if (name.starts_with(SlotFile::finishedBooks))
+        return largestFinishedBooks;
+    if (name.starts_with(SlotFile::recordDigest))
+        return largestRecordDigest;
+    if (name.starts_with(SlotFile::record))
+        return largestRecord;
+    return largestStateFile;
+}
+
 SlotStore::SlotStore(int slot)
     : files_(*TheDevice().files), folder_(PathConstant::SlotFolder(slot)), incoming_(folder_.string() + ".new"),
       outgoing_(folder_.string() + ".old") {}
@@ -73,7 +93,7 @@ void SlotStore::Settle() const {
     IfPossible([this] { RemoveDiscarded(); });
 }
 
-SlotFiles SlotStore::Read() const {
+SlotFiles SlotStore::Read(std::string* lostDraft) const {
     // Leftovers stay, so that a disk which can no longer be written does not make a sound slot look damaged.
     PutInPlace();
     SlotFiles contents;
@@ -87,13 +107,20 @@ SlotFiles SlotStore::Read() const {
                 contents[name] = std::move(*digest);
             continue;
         }
-        if (name != SlotFile::summary) {
-            contents[name] = files_.Read(file);
+        if (name == SlotFile::summary) {
+            // The game needs nothing of the summary, so one that cannot be read, which the slot list shows as damaged,
+            // keeps no sound game from loading.
+            IfPossible([&] { contents[name] = ReadSlotFile(files_, file); });
             continue;
         }
-        // The game needs nothing of the summary, so one that cannot be read, which the slot list shows as damaged,
-        // keeps no sound game from loading.
-        IfPossible([&] { contents[name] = files_.Read(file); });
+        try {
+            contents[name] = ReadSlotFile(files_, file);
+        } catch (const FileTooLarge& failure) {
+            // No writer of the format makes such a draft: it is damaged, and the game can do without it.
+            if (name != SlotFile::draft || lostDraft == nullptr)
+                throw;
+            *lostDraft = failure.what();
+        }
     }
     return contents;
 }
@@ -139,11 +166,20 @@ void SlotStore::Delete() const {
     PutInPlace();
     SlotFiles kept;
     // Only a regular file is ever read as the record or its digest. Whatever else stands at their names, such as a
-    // folder, a pipe or a link, is no part of a game, stops no deletion and goes with the old folder; a regular file
-    // that cannot be read is a failure all the same.
-    for (const char* name : {SlotFile::record, SlotFile::recordDigest})
-        if (files_.KindOf(folder_ / name) == EntryKind::File)
-            kept[name] = files_.Read(folder_ / name);
+    // folder, a pipe or a link, is no part of a game, stops no deletion and goes with the old folder, as does a digest
+    // larger than any that the game writes, which loading ignores too; a regular file that cannot be read is a
+    // failure all the same.
+    for (const char* name : {SlotFile::record, SlotFile::recordDigest}) {
+        if (files_.KindOf(folder_ / name) != EntryKind::File)
+            continue;
+        try {
+            kept[name] = ReadSlotFile(files_, folder_ / name);
+        } catch (const FileTooLarge& failure) {
+            if (name != SlotFile::recordDigest)
+                throw;
+            Log::Warning("{}; it goes with the slot", failure.what());
+        }
+    }
     Replace(kept);
 }
 
@@ -164,7 +200,7 @@ SlotFiles SlotStore::WithSetAsideFiles(SlotFiles contents) const {
     for (const Path& file : files_.List(folder_))
         if (const std::string name = file.filename(); SlotFile::IsSetAside(name) && !contents.contains(name))
             // One that cannot be read is moved across from the old folder before that goes.
-            IfPossible([&] { contents[name] = files_.Read(file); });
+            IfPossible([&] { contents[name] = ReadSlotFile(files_, file); });
     return contents;
 }
 

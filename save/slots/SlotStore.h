@@ -1,6 +1,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
 
 #include "platform/device/Files.h"
 #include "save/files/SlotFiles.h"
@@ -17,8 +20,10 @@ public:
     /// cannot be removed is set aside, so that it stands in the way of no later save.
     void Settle() const;
 
-    /// Those of the slot's files that exist, but a summary that cannot be read.
-    SlotFiles Read() const;
+    /// Those of the slot's files that exist, but a summary that cannot be read. A file larger than any of its kind that
+    /// the game writes is a failure, as is one that cannot be read; but where `lostDraft` is given, a draft that is
+    /// too large is left out, and `lostDraft` says why.
+    SlotFiles Read(std::string* lostDraft = nullptr) const;
     /// The files set aside in the slot that can be read.
     SlotFiles ReadSetAside() const;
     /// The name under which a replacement of the slot by `contents` can set the file aside for that reason, as
@@ -57,6 +62,9 @@ private:
     Path incoming_;
     Path outgoing_;
 };
+
+/// The most that a file of a slot, by its name, may hold. A copy set aside is of its kind, whatever it holds.
+std::size_t LargestSlotFile(std::string_view name);
 
 /// The files of a game's state. The person file, without which the others are no game, comes first.
 inline constexpr std::array stateFileNames{SlotFile::person,      SlotFile::house, SlotFile::themes,

@@ -64,7 +64,9 @@ TEST_F(DeviceTest, EveryDamagedPreferencesFileIsSetAsideUnderANameOfItsOwn) {
 
 TEST_F(DeviceTest, UnreadablePreferencesAreNotOverwritten) {
     struct Unreadable : DiskFiles {
-        std::string Read(const Path& file) override { throw FileError("cannot read " + file.string()); }
+        std::string ReadOwnFileUpTo(const Path& file, std::size_t /*limit*/) override {
+            throw FileError("cannot read " + file.string());
+        }
     } files;
     files.Write(Scratch() / "scores.json", R"({"best": 3})");
     Preferences preferences(files, Scratch() / "scores.json");

@@ -9,11 +9,13 @@
 #include "framework/common/PathConstant.h"
 #include "framework/ui/UIUtil.h"
 #include "platform/device/AudioSource.h"
+#include "platform/device/LargestFiles.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
 #include "publishing/finished/FinshBook.h"
 #include "publishing/works/SaveUpload.h"
+#include "save/files/SlotFiles.h"
 #include "save/record/RoleDataModel.h"
 #include "save/slots/ArchiveMgr.h"
 #include "tests/support/CareerTest.h"
@@ -296,6 +298,10 @@ TEST_F(WorksTest, TheOpenSlotIsUploadedFileByFile) {
     DiskFiles().Write(Scratch() / "elsewhere/secret", "not the slot's");
     std::filesystem::create_directory_symlink(Scratch() / "elsewhere", slot / "linkedFolder");
     std::filesystem::create_symlink(Scratch() / "elsewhere/secret", slot / "linkedFile");
+    // Nor is a file larger than any that the game writes into a slot, which is not read.
+    const Path huge = slot / (std::string(SlotFile::setAsideSummary) + ".2");
+    DiskFiles().Write(huge, "");
+    std::filesystem::resize_file(huge, largestSlotFile + 1);
 
     // The second press finds the first under way, and closing the panel does not end it.
     OpenWorks("btn_intro");

@@ -10,6 +10,7 @@
 #include "day/author/Role.h"
 #include "day/clock/Main.h"
 #include "platform/device/FolderLock.h"
+#include "platform/device/LargestFiles.h"
 #include "platform/device/Log.h"
 #include "save/slots/ArchiveMgr.h"
 #include "tests/support/OrdinaryRights.h"
@@ -364,7 +365,8 @@ TEST_F(DataFolder, AFolderReplacedDuringASaveGetsNoFileOfThatSave) {
 }
 
 /// What may stand at a name that the game opens, in place of the file that it expects.
-enum class Planted { Pipe, Folder, Socket, LinkToZeros, LinkToNothing, LinkToACareer };
+/// What is put at a name. A huge file is sparse, and larger than any file that the game writes.
+enum class Planted { Pipe, Folder, Socket, LinkToZeros, LinkToNothing, LinkToACareer, Huge };
 
 /// Puts the thing at the name, whose folder is created first.
 void Plant(const Path& name, Planted what, const Path& career) {
@@ -394,6 +396,10 @@ void Plant(const Path& name, Planted what, const Path& career) {
         break;
     case Planted::LinkToACareer:
         std::filesystem::create_symlink(career, name);
+        break;
+    case Planted::Huge:
+        DiskFiles().Write(name, "");
+        std::filesystem::resize_file(name, largestSlotFile + 1);
         break;
     }
 }
@@ -474,9 +480,9 @@ TEST_F(DataFolder, AnUploadIsWrittenThroughNothingThatStandsAtItsName) {
     }
 }
 
-TEST_F(DataFolder, ASlotWhoseDigestIsNoFileIsDeletedAndTheOtherCareerKeepsEveryByte) {
+TEST_F(DataFolder, ASlotWhoseDigestCannotBeUsedIsDeletedAndTheOtherCareerKeepsEveryByte) {
     const SlotFiles whole = SerialSlot();
-    for (const Planted kind : {Planted::Pipe, Planted::Folder, Planted::LinkToACareer}) {
+    for (const Planted kind : {Planted::Pipe, Planted::Folder, Planted::LinkToACareer, Planted::Huge}) {
         SCOPED_TRACE(static_cast<int>(kind));
         Quit();
         DiskFiles().Remove(options.dataFolder);
@@ -505,6 +511,8 @@ TEST_F(DataFolder, NoLinkOnTheWayToAFileLeadsTheGameOutsideItsFolder) {
         /// The file outside that it points to, or the folder outside itself.
         const char* target;
         Act act;
+        /// Whether the link stands in the way of the act, which then fails; else it is a leftover that is cleared away.
+        bool isInTheWay = true;
     };
     const Case cases[] = {
         {"uploads", "", Act::Upload},
@@ -515,10 +523,23 @@ TEST_F(DataFolder, NoLinkOnTheWayToAFileLeadsTheGameOutsideItsFolder) {
         {"res/DataTable", "", Act::Start},
         {"archives_3", "", Act::Start},
         {"archives_1", "", Act::Save},
-        {"archives_1.new", "", Act::Save},
-        {"archives_1.old", "", Act::Save},
-        {"archives_1/ArchiveMsg.json.damaged", "ArchiveMsg.json", Act::Save},
-        {"archives_1/DraftFile.json.damaged", "DraftFile.json", Act::Save},
+        {"archives_1.new", "", Act::Save, false},
+        {"archives_1.old", "", Act::Save, false},
+        {"archives_1/ArchiveMsg.json.damaged", "ArchiveMsg.json", Act::Save, false},
+        {"archives_1/DraftFile.json.damaged", "DraftFile.json", Act::Save, false},
+    };
+    // What the game says when a link stands where it goes: a link followed no further, or one taken for no folder.
+    const std::string reasons[] = {std::make_error_code(std::errc::too_many_symbolic_link_levels).message(),
+                                   std::make_error_code(std::errc::not_a_directory).message(), "link"};
+    // Every failure names the link, or a path through it, and such a reason; the count of the tables is a summary.
+    const auto expectOnlyTheLink = [&](const std::vector<std::string>& failures, const Path& link) {
+        for (const std::string& failure : failures)
+            if (!failure.ends_with("个文件加载失败！")) {
+                EXPECT_THAT(failure, HasSubstr(link.string()));
+                EXPECT_TRUE(std::ranges::any_of(reasons, [&](const auto& reason) {
+                    return failure.find(reason) != std::string::npos;
+                })) << failure;
+            }
     };
     // Named as the files that the game writes, so that any that it wrote or replaced here would show.
     const Path outside = Scratch() / "outside";
@@ -527,71 +548,83 @@ TEST_F(DataFolder, NoLinkOnTheWayToAFileLeadsTheGameOutsideItsFolder) {
                                  {SlotFile::draft, "outside"},
                                  {"taskSetting.json", "outside"},
                                  {"theVersion.txt", "outside"}};
-    for (const Case& each : cases) {
-        SCOPED_TRACE(each.link);
-        Quit();
-        DiskFiles().Remove(options.dataFolder);
-        Put(outside, outsideFiles);
-        const auto outsideBefore = EverythingAsItStands(outside);
-        Put(SlotFolder(2), SerialSlot());
-        const Path link = options.dataFolder / each.link;
-        if (std::string_view(each.link) != "archives_1")
-            Put(SlotFolder(1), DraftSlot());
-        std::filesystem::create_directories(link.parent_path());
-        std::filesystem::create_symlink(outside / each.target, link);
-        const auto before = EverythingAsItStands(options.dataFolder);
+    for (const Case& each : cases)
+        for (const bool linked : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}{}", each.link, linked ? "" : ", without the link"));
+            Quit();
+            DiskFiles().Remove(options.dataFolder);
+            Put(outside, outsideFiles);
+            const auto outsideBefore = EverythingAsItStands(outside);
+            Put(SlotFolder(2), SerialSlot());
+            const Path link = options.dataFolder / each.link;
+            if (std::string_view(each.link) != "archives_1")
+                Put(SlotFolder(1), DraftSlot());
+            std::filesystem::create_directories(link.parent_path());
+            if (linked)
+                std::filesystem::create_symlink(outside / each.target, link);
+            const auto before = EverythingAsItStands(options.dataFolder);
 
-        switch (each.act) {
-        case Act::Start:
-            try {
+            // Whether the act did all that it does without the link.
+            bool succeeded = false;
+            std::vector<std::string> failures;
+            switch (each.act) {
+            case Act::Start:
+                try {
+                    StartToTitle();
+                    succeeded = Errors().empty();
+                } catch (const FatalError& failure) {
+                    failures.emplace_back(failure.what());
+                }
+                break;
+            case Act::Save:
                 StartToTitle();
-            } catch (const FatalError& failure) {
-                EXPECT_THAT(failure.what(), HasSubstr(options.dataFolder / "res/DataTable"));
+                EnterSlot(2);
+                Main::SetMoney(777);
+                succeeded = ArchiveMgr::Instance->SaveArchive(1) && Errors().empty();
+                break;
+            case Act::Upload: {
+                StartEmpty();
+                std::vector<FormPart> form;
+                for (const auto& [name, bytes] : SerialSlot()) {
+                    form.push_back({"files[]", bytes, name});
+                    form.push_back({"path", "/Archives/墨客/archives_2"});
+                }
+                const Http::Pending reply = Server().Post("/mobile.php/file/uploadNoExt", form, 1);
+                Frames(1);
+                ASSERT_TRUE(reply->done);
+                succeeded = reply->Succeeded();
+                if (!reply->error.empty())
+                    failures.push_back(reply->error);
+                break;
             }
-            ForgiveErrors("res");
-            ForgiveErrors("个文件加载失败");
-            ForgiveErrors("cannot create");
-            break;
-        case Act::Save:
-            StartToTitle();
-            EnterSlot(2);
-            Main::SetMoney(777);
-            ArchiveMgr::Instance->SaveArchive(1);
-            ForgiveErrors("slot 1 was not saved");
-            ForgiveErrors("cannot create");
-            break;
-        case Act::Upload: {
-            StartEmpty();
-            std::vector<FormPart> form;
-            for (const auto& [name, bytes] : SerialSlot()) {
-                form.push_back({"files[]", bytes, name});
-                form.push_back({"path", "/Archives/墨客/archives_2"});
             }
-            const Http::Pending reply = Server().Post("/mobile.php/file/uploadNoExt", form, 1);
-            Frames(1);
-            ASSERT_TRUE(reply->done);
-            EXPECT_THAT(reply->error, HasSubstr(link.string()));
-            break;
-        }
-        }
+            failures.insert(failures.end(), Errors().begin(), Errors().end());
+            ForgiveErrors("");
+            EXPECT_EQ(succeeded, !linked || !each.isInTheWay);
+            if (linked && each.isInTheWay) {
+                EXPECT_THAT(failures, testing::Not(testing::IsEmpty()));
+                expectOnlyTheLink(failures, link);
+            } else {
+                EXPECT_THAT(failures, testing::IsEmpty());
+            }
 
-        EXPECT_EQ(EverythingAsItStands(outside), outsideBefore);
-        // The link itself may have been cleared away with a leftover, but it points nowhere else.
-        if (const auto after = EverythingAsItStands(options.dataFolder); after.contains(each.link)) {
-            EXPECT_EQ(after.at(each.link), before.at(each.link));
+            EXPECT_EQ(EverythingAsItStands(outside), outsideBefore);
+            // The link itself may have been cleared away with a leftover, but it points nowhere else.
+            if (const auto after = EverythingAsItStands(options.dataFolder); linked && after.contains(each.link)) {
+                EXPECT_EQ(after.at(each.link), before.at(each.link));
+            }
+            // Nothing that the link leads to has been read into the folder, and the careers keep every byte.
+            for (const auto& [file, bytes] : EverythingAsItStands(options.dataFolder))
+                EXPECT_NE(bytes, "outside") << file;
+            EXPECT_EQ(FilesIn(SlotFolder(2)), SerialSlot());
+            if (each.act == Act::Save && succeeded) {
+                EXPECT_THAT(FilesIn(SlotFolder(1)).at(SlotFile::person), HasSubstr(R"("Money":777)"));
+            } else if (std::string_view(each.link) != "archives_1") {
+                const SlotFiles slot = FilesIn(SlotFolder(1));
+                for (const auto& [file, bytes] : DraftSlot())
+                    EXPECT_EQ(slot.at(file), bytes) << file;
+            }
         }
-        // Nothing that the link leads to has been read into the folder, and the careers keep every byte.
-        for (const auto& [file, bytes] : EverythingAsItStands(options.dataFolder))
-            EXPECT_NE(bytes, "outside") << file;
-        EXPECT_EQ(FilesIn(SlotFolder(2)), SerialSlot());
-        if (std::string_view(each.link) == "archives_1")
-            continue;
-        const SlotFiles slot = FilesIn(SlotFolder(1));
-        if (slot.at(SlotFile::person).find(R"("Money":777)") == std::string::npos) {
-            for (const auto& [file, bytes] : DraftSlot())
-                EXPECT_EQ(slot.at(file), bytes) << file;
-        }
-    }
 }
 
 /// The disk, but every write fails with the same reason.

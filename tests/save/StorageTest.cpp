@@ -1,5 +1,6 @@
 #include <set>
 
+#include "RoleInfo.pb.h"
 #include "app/BuiltInServer.h"
 #include "day/author/Role.h"
 #include "day/clock/Main.h"
@@ -457,6 +458,25 @@ TEST_F(Storage, KeepsTheSummariesSetAsideInASlotThatARecordMovesInto) {
     Put(LegacyFolder(), {{SlotFile::record, slot[SlotFile::record]}});
     StartToTitle();
     EXPECT_THAT(FilesIn(LegacyFolder()), IsEmpty());
+    EXPECT_EQ(FilesIn(SlotFolder(1)), slot);
+}
+
+TEST_F(Storage, TakesTheRecordOfTheLegacyLayoutSavedAfterTheGameDidAndKeepsTheOneThatItReplaces) {
+    // The game saved the slot; another writer then saved it in the legacy layout, its state files into the slot and
+    // its record beside the data folder, and left the digest as it found it, beside the record that it names.
+    SlotFiles slot = SerialSlot();
+    Edit(slot, SlotFile::person, R"("Money":5000000000)", R"("Money":123)");
+    RoleData::RoleInfo legacy;
+    AddEveryPart(legacy);
+    legacy.mutable_bookdata()->set_remaincelvechapter(4);
+    Put(SlotFolder(1), slot);
+    Put(LegacyFolder(), {{SlotFile::record, legacy.SerializeAsString()}});
+    StartToTitle();
+    EXPECT_THAT(FilesIn(LegacyFolder()), IsEmpty());
+    for (const char* name : {SlotFile::record, SlotFile::recordDigest})
+        slot[fmt::format("{}.{}", name, SlotFile::replaced)] = slot.at(name);
+    slot[SlotFile::record] = legacy.SerializeAsString();
+    slot.erase(SlotFile::recordDigest);
     EXPECT_EQ(FilesIn(SlotFolder(1)), slot);
 }
 

@@ -12,6 +12,8 @@
 #include <thread>
 #include <unistd.h>
 
+#include <fmt/format.h>
+
 extern char** environ;
 
 namespace ink {
@@ -28,13 +30,16 @@ std::array<int, 2> Pipe() {
 
 } // namespace
 
-Process::Process(const std::string& program, const std::vector<std::string>& arguments, const Path& errorFile)
+Process::Process(const std::string& program, const std::vector<std::string>& arguments, const Path& errorFile,
+                 std::optional<std::size_t> addressSpace)
     : errorFile_(errorFile) {
     const Path folder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-    // The shell lets an emulator named in INK_EMULATOR run a program built for another machine.
+    // The shell sets the limit for itself and so for the program that it becomes, and lets an emulator named in
+    // INK_EMULATOR run a program built for another machine.
+    const std::string limit = addressSpace ? fmt::format("ulimit -v {} && ", *addressSpace / 1024) : "";
     std::vector<std::string> words{"/bin/sh", "-c",
-                                   "SDL_VIDEODRIVER=dummy SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=none "
-                                   "exec $INK_EMULATOR \"$0\" \"$@\"",
+                                   limit + "SDL_VIDEODRIVER=dummy SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=none "
+                                           "exec $INK_EMULATOR \"$0\" \"$@\"",
                                    (folder / program).string()};
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,7 +16,9 @@ namespace ink {
 /// standard input stays open until the test closes it, and its standard error goes to a file.
 class Process {
 public:
-    Process(const std::string& program, const std::vector<std::string>& arguments, const Path& errorFile);
+    /// With `addressSpace`, the program may use no more than that many bytes of address space, as with ulimit -v.
+    Process(const std::string& program, const std::vector<std::string>& arguments, const Path& errorFile,
+            std::optional<std::size_t> addressSpace = std::nullopt);
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;
     /// Kills the program if it still runs.
