@@ -44,6 +44,8 @@ Path SlotFolder(int index) { return TheDevice().dataFolder / SlotName(index); }
 
 Path LegacySlotFolder(int index) { return TheDevice().dataFolder.string() + SlotName(index); }
 
+std::string LegacySlotName(int index) { return TheDevice().dataFolder.filename().string() + SlotName(index); }
+
 Path GetFileInStreamPath(std::string_view file) { return TheAssets().Locate(file); }
 
 Path GetFileInPersistentPath(std::string_view file) {

@@ -93,11 +93,14 @@ std::string GameIcon(std::string_view id);
 
 /// A file of a save slot. The slot's folder is created if it is missing.
 Path GetFileSavePathByIndex(int index, std::string_view fileName);
-/// The same for early versions of the game, whose slots lay beside the data folder.
+/// The same in the legacy layout of the saves, whose slot folders lie beside the data folder: each is named as the
+/// data folder, followed by "archives_" and the slot's number.
 Path GetFileSavePathByIndexOld(int index, std::string_view fileName);
 /// The two folders themselves, not created.
 Path SlotFolder(int index);
 Path LegacySlotFolder(int index);
+/// The name of a slot folder of the legacy layout, in the folder that holds the data folder.
+std::string LegacySlotName(int index);
 
 Path GetFileInStreamPath(std::string_view file);
 Path GetFileInPersistentPath(std::string_view file);

@@ -117,7 +117,7 @@ std::optional<Bytes> ParseBytes(std::string_view line) {
     return bytes;
 }
 
-/// A digest as it was read. Earlier versions wrote the first line alone, and then the first two.
+/// A digest as it was read. One of the first line alone, or of the first two, is read too.
 struct Digest {
     Bytes record;
     /// The SHA-256 of the person file saved with the record.
@@ -169,9 +169,9 @@ bool NamesThePersonFile(const Digest& digest, const SlotFiles& files) {
     return digest.person && person != nullptr && *digest.person == Sha256(*person);
 }
 
-/// Whether the record, which lacks a part, is the start of the one that the digest describes. Digests of earlier
-/// versions list no cuts; beside them a record is taken as cut when it is shorter and holds no field whose number is
-/// above that of a part that it lacks, as the start of every record that the game writes does.
+/// Whether the record, which lacks a part, is the start of the one that the digest describes. A digest may list no
+/// cuts; beside one such, a record is taken as cut when it is shorter and holds no field whose number is above that of
+/// a part that it lacks, as the start of every record that the game writes does.
 bool IsCutFrom(std::string_view record, const Digest& digest) {
     if (!digest.cuts.empty())
         return std::ranges::find(digest.cuts, BytesOf(record)) != digest.cuts.end();
@@ -222,6 +222,11 @@ void CheckRecordIsWhole(const SlotFiles& files) {
         throw DamagedSave(fmt::format("{} is {} of the record saved with this person file", SlotFile::record,
                                       record == nullptr ? "missing in place" : "what is left"));
     Ignore("describes another record saved with the same person file");
+}
+
+bool IsWholeRecord(std::string_view record) {
+    RoleInfo parsed;
+    return parsed.ParseFromArray(record.data(), static_cast<int>(record.size())) && HasEveryPart(parsed);
 }
 
 bool HoldsItsOwnRecord(const SlotFiles& files) {

@@ -20,6 +20,9 @@ std::string RecordDigest(std::string_view record, std::string_view person);
 /// ignored.
 void CheckRecordIsWhole(const SlotFiles& files);
 
+/// Whether the bytes are a record as the game writes one: they parse, and hold all eight parts.
+bool IsWholeRecord(std::string_view record);
+
 /// Whether the slot's digest was written together with its record and its person file, as every save of the game
 /// writes it: that record is then the slot's latest.
 bool HoldsItsOwnRecord(const SlotFiles& files);

@@ -9,7 +9,7 @@
 namespace ink {
 namespace {
 
-constexpr int hourOfOlderFiles = 8;
+constexpr int hourWhenAbsent = 8;
 constexpr const char* fallbackTrendType = "古代";
 constexpr const char* fallbackTrendTheme = "黑客";
 
@@ -57,7 +57,7 @@ void AppendTexts(const SavedValue& array, std::vector<std::string>& texts) {
         texts.push_back(entry.AsText());
 }
 
-/// A key that older files lack, or hold as an empty text.
+/// A key that a file may lack, or hold as an empty text.
 void ReadOptional(const SavedValue& file, const std::string& key, int& value) {
     if (file.Has(key) && !file[key].AsText().empty())
         value = file[key].Parsed<int>();
@@ -66,7 +66,7 @@ void ReadOptional(const SavedValue& file, const std::string& key, int& value) {
 /// Notes the text that the hour was read from, where it was; an empty text leaves the hour as it was.
 void ReadHour(const SavedValue& file, int& hour, Notes& notes) {
     if (!file.Has("Houre")) {
-        hour = hourOfOlderFiles;
+        hour = hourWhenAbsent;
         Note(notes, "time null");
         return;
     }

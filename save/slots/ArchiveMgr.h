@@ -46,7 +46,7 @@ public:
     static void CreateOneArchive(int archiveNum);
     /// Creates the folders that are missing, and clears up after saves that were interrupted.
     static void CheckDic();
-    /// Moves the saves of early versions into the slots.
+    /// Moves the saves of the legacy layout into the slots, and keeps in them every file whose place they take.
     static void CheckOldArchive();
     /// Does nothing when the source is missing.
     static void FileCopy(const Path& sourceName, const Path& destName);

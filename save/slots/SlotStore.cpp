@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 
 #include "framework/common/PathConstant.h"
 #include "platform/device/Device.h"
@@ -30,21 +31,8 @@ template <class Action> void IfPossible(const Action& action) {
     }
 }
 
-/// The most that a file of the slot, by its name, may hold. A copy set aside is of its kind, whatever it holds.
-std::size_t LargestOf(std::string_view name) {
-    if (name.starts_with(SlotFile::summary))
-        return largestSummary;
-    if (name.starts_with(SlotFile::finishedBooks))
-        return largestFinishedBooks;
-    if (name == SlotFile::recordDigest)
-        return largestRecordDigest;
-    if (name == SlotFile::record)
-        return largestRecord;
-    return largestStateFile;
-}
-
 std::string ReadSlotFile(Files& files, const Path& file) {
-    return files.ReadOwnFileUpTo(file, LargestOf(file.filename().string()));
+    return files.ReadOwnFileUpTo(file, LargestSlotFile(file.filename().string()));
 }
 
 /// What no reading can ever get at, as opposed to a disk that fails for a moment: something that is no file, a file
@@ -78,6 +66,18 @@ std::optional<std::string> ReadDigest(Files& files, const Path& file) {
 }
 
 } // namespace
+
+std::size_t LargestSlotFile(std::string_view name) {
+    if (name.starts_with(SlotFile::summary))
+        return largestSummary;
+    if (name.starts_with(SlotFile::finishedBooks))
+        return largestFinishedBooks;
+    if (name.starts_with(SlotFile::recordDigest))
+        return largestRecordDigest;
+    if (name.starts_with(SlotFile::record))
+        return largestRecord;
+    return largestStateFile;
+}
 
 SlotStore::SlotStore(int slot)
     : files_(*TheDevice().files), folder_(PathConstant::SlotFolder(slot)), incoming_(folder_.string() + ".new"),
@@ -123,6 +123,18 @@ SlotFiles SlotStore::Read(std::string* lostDraft) const {
         }
     }
     return contents;
+}
+
+SlotFiles SlotStore::ReadSetAside() const { return WithSetAsideFiles({}); }
+
+std::string SlotStore::NameToSetAside(const SlotFiles& contents, std::string_view file, std::string_view reason) const {
+    std::set<std::string, std::less<>> taken;
+    for (const Path& entry : files_.List(folder_))
+        taken.insert(entry.filename());
+    std::string name = fmt::format("{}.{}", file, reason);
+    for (int copy = 2; taken.contains(name) || contents.contains(name); ++copy)
+        name = fmt::format("{}.{}.{}", file, reason, copy);
+    return name;
 }
 
 void SlotStore::Replace(const SlotFiles& contents) const {

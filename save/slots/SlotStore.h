@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "platform/device/Files.h"
 #include "save/files/SlotFiles.h"
@@ -22,6 +24,12 @@ public:
     /// the game writes is a failure, as is one that cannot be read; but where `lostDraft` is given, a draft that is
     /// too large is left out, and `lostDraft` says why.
     SlotFiles Read(std::string* lostDraft = nullptr) const;
+    /// The files set aside in the slot that can be read.
+    SlotFiles ReadSetAside() const;
+    /// The name under which a replacement of the slot by `contents` can set the file aside for that reason, as
+    /// Files::SetAside names one: the first of "<file>.<reason>", "<file>.<reason>.2" and so on that neither the
+    /// folder nor `contents` holds.
+    std::string NameToSetAside(const SlotFiles& contents, std::string_view file, std::string_view reason) const;
     /// When it returns, the files are on the disk. When it throws or never returns, the slot holds all of its old
     /// files or all of the new ones. The files set aside in the slot stay with it.
     void Replace(const SlotFiles& contents) const;
@@ -54,6 +62,9 @@ private:
     Path incoming_;
     Path outgoing_;
 };
+
+/// The most that a file of a slot, by its name, may hold. A copy set aside is of its kind, whatever it holds.
+std::size_t LargestSlotFile(std::string_view name);
 
 /// The files of a game's state. The person file, without which the others are no game, comes first.
 inline constexpr std::array stateFileNames{SlotFile::person,      SlotFile::house, SlotFile::themes,

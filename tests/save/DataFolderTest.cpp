@@ -37,20 +37,6 @@ std::map<std::string, std::string> Everything(const Path& folder) {
     return found;
 }
 
-/// The same, but a link is taken as itself, so that what one points to is never read: its bytes are "-> " and where it
-/// points.
-std::map<std::string, std::string> EverythingAsItStands(const Path& folder) {
-    std::map<std::string, std::string> found;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-        const std::string name = entry.path().lexically_relative(folder);
-        if (entry.is_symlink())
-            found[name] = "-> " + std::filesystem::read_symlink(entry.path()).string();
-        else
-            found[name] = entry.is_directory() ? "/" : DiskFiles().Read(entry.path());
-    }
-    return found;
-}
-
 /// A pen name, and how a slot's summary writes it.
 struct PenName {
     std::string text;
@@ -189,8 +175,7 @@ TEST_F(DataFolder, NoSlotEverHoldsFilesOfTwoCareersWhenASecondGameStartsDuringAS
         bool secondPlays;
     };
     const Case cases[] = {
-        {"the lock file of an earlier version removed",
-         [](const Path& folder) { DiskFiles().Remove(folder / "game.lock"); }, false},
+        {"a file named game.lock removed", [](const Path& folder) { DiskFiles().Remove(folder / "game.lock"); }, false},
         {"a pipe in the lock file's place",
          [](const Path& folder) {
              DiskFiles().Remove(folder / "game.lock");
@@ -420,7 +405,7 @@ void Plant(const Path& name, Planted what, const Path& career) {
 }
 
 TEST_F(DataFolder, NoNameThatTheGameOpensCanMakeItWaitOrWriteThroughALink) {
-    // Below the data folder, but for the font, which the settings name.
+    // Below the data folder, but for a record of the legacy layout beside it, and the font, which the settings name.
     const char* const names[] = {"preferences.json",
                                  "preferences.json.new",
                                  "game.lock",
@@ -431,6 +416,7 @@ TEST_F(DataFolder, NoNameThatTheGameOpensCanMakeItWaitOrWriteThroughALink) {
                                  "archives_1/JsonPerson.json",
                                  "archives_1/ArchiveMsg.json",
                                  "archives_2/ArchiveMsg.json.damaged",
+                                 "../plantedarchives_1/RoleDataModel",
                                  "font"};
     const Planted kinds[] = {Planted::Pipe,        Planted::Folder,        Planted::Socket,
                              Planted::LinkToZeros, Planted::LinkToNothing, Planted::LinkToACareer};

@@ -530,7 +530,7 @@ TEST_F(Restore, RefusesTheGamesOwnRecordCutAtAnyByteAndLeavesTheSlotAsItIs) {
     ASSERT_GE(parsing.size(), 8U);
     Quit();
     StartToTitle();
-    for (const std::string& digest : {saved.at(recordDigest), EarlierDigest(saved.at(recordDigest))}) {
+    for (const std::string& digest : {saved.at(recordDigest), DigestOfTwoLines(saved.at(recordDigest))}) {
         SlotFiles slot = saved;
         slot[recordDigest] = digest;
         for (std::size_t length = 0; length < whole.size(); ++length) {
@@ -607,8 +607,8 @@ TEST_F(Restore, LoadsEverySoundRecordWhateverStandsBesideIt) {
         {"a record of zero bytes", with({{record, ""}, {recordDigest, std::nullopt}})},
         {"a record saved anew with the same person file", with({{record, RecordWith([](auto&) {})}})},
         {"a record saved anew with the same person file, without a part", with({{record, withoutTime}})},
-        {"the same beside the digest of an earlier version",
-         with({{record, withoutTime}, {recordDigest, EarlierDigest(slot.at(recordDigest))}})},
+        {"the same beside a digest of two lines",
+         with({{record, withoutTime}, {recordDigest, DigestOfTwoLines(slot.at(recordDigest))}})},
         {"a record saved anew with another person file", with({{person, otherPerson}, {record, start}})},
         {"zero bytes saved with another person file", with({{person, otherPerson}, {record, ""}})},
         {"a digest emptied", with({{record, start}, {recordDigest, ""}})},

@@ -94,7 +94,7 @@ protected:
             EXPECT_TRUE(entry.extension() != ".new" && entry.extension() != ".old") << entry;
     }
 
-    /// An early version's data folder: one save without a summary, and its record beside the folder.
+    /// A data folder of the legacy layout: one save without a summary, and its record beside the folder.
     void PutLegacySave() {
         SlotFiles files = SerialSlot();
         Put(LegacyFolder(), {{SlotFile::record, files[SlotFile::record]}});
@@ -115,13 +115,16 @@ protected:
         return slot;
     }
 
+    /// What the slot loads is the single save; what stood in its place is set aside in it.
     void ExpectMigrated() {
         SlotFiles expected = SerialSlot();
         expected.erase(SlotFile::summary);
-        // Early versions wrote no digest.
+        // The legacy layout has no digest.
         expected.erase(SlotFile::recordDigest);
         expected[SlotFile::legacyScores] = "[]";
-        EXPECT_EQ(GameIn(1), expected);
+        SlotFiles game = GameIn(1);
+        std::erase_if(game, [](const auto& file) { return SlotFile::IsSetAside(file.first); });
+        EXPECT_EQ(game, expected);
         EXPECT_FALSE(DiskFiles().Exists(options.dataFolder / SlotFile::person));
         EXPECT_THAT(FilesIn(LegacyFolder()), IsEmpty());
     }
@@ -426,7 +429,7 @@ TEST_F(Storage, NeverReplacesASlotByOneThatWouldNotLoad) {
 
 TEST_F(Storage, MovesALegacySaveIntoSlotOneWithoutMixingItWithWhatWasThere) {
     PutLegacySave();
-    // As an early version left the slot, without a digest.
+    // As the legacy layout leaves a slot, without a digest.
     SlotFiles there = DraftSlot();
     there.erase(SlotFile::recordDigest);
     Put(SlotFolder(1), there);
@@ -434,6 +437,8 @@ TEST_F(Storage, MovesALegacySaveIntoSlotOneWithoutMixingItWithWhatWasThere) {
     ExpectMigrated();
     EXPECT_FALSE(DiskFiles().Exists(options.dataFolder / SlotFile::house));
     const SlotFiles migrated = FilesIn(SlotFolder(1));
+    for (const auto& [name, bytes] : there)
+        EXPECT_EQ(migrated.at(fmt::format("{}.{}", name, SlotFile::replaced)), bytes) << name;
     EXPECT_EQ(migrated.at(SlotFile::summary),
               R"({"roleName":"\u58a8\u5ba2","saveTime":"2025\u5e741\u67081\u65e5 8:00","isAutomatic":1,"archiveNum":1,)"
               R"("roleMoney":5000000000})");
@@ -445,7 +450,7 @@ TEST_F(Storage, MovesALegacySaveIntoSlotOneWithoutMixingItWithWhatWasThere) {
 }
 
 TEST_F(Storage, KeepsTheSummariesSetAsideInASlotThatARecordMovesInto) {
-    // The slot of an early version, which wrote no digest.
+    // A slot of the legacy layout, without a digest.
     SlotFiles slot = SerialSlot();
     slot.erase(SlotFile::recordDigest);
     slot["ArchiveMsg.json.damaged"] = "a summary that did not parse";
@@ -456,33 +461,21 @@ TEST_F(Storage, KeepsTheSummariesSetAsideInASlotThatARecordMovesInto) {
     EXPECT_EQ(FilesIn(SlotFolder(1)), slot);
 }
 
-TEST_F(Storage, KeepsTheRecordThatASaveWroteOverOneThatAnEarlyVersionLeft) {
-    SlotFiles slot = SerialSlot();
-    const std::string digest = slot.at(SlotFile::recordDigest);
-    for (const std::string& written : {digest, EarlierDigest(digest)}) {
-        slot[SlotFile::recordDigest] = written;
-        // Left by an early version at the start that moved it, because it could not be removed then.
-        Put(LegacyFolder(), {{SlotFile::record, "\x12\x00"}});
-        Put(SlotFolder(1), slot);
-        StartToTitle();
-        EXPECT_THAT(FilesIn(LegacyFolder()), IsEmpty());
-        EXPECT_EQ(FilesIn(SlotFolder(1)), slot);
-    }
-}
-
-TEST_F(Storage, TakesTheRecordThatAnEarlyVersionSavedAfterTheGameDid) {
-    // The game saved the slot; an early version then saved it again, its state files into the slot and its record
-    // beside the data folder, and left the digest as it found it, beside the record that it names.
+TEST_F(Storage, TakesTheRecordOfTheLegacyLayoutSavedAfterTheGameDidAndKeepsTheOneThatItReplaces) {
+    // The game saved the slot; another writer then saved it in the legacy layout, its state files into the slot and
+    // its record beside the data folder, and left the digest as it found it, beside the record that it names.
     SlotFiles slot = SerialSlot();
     Edit(slot, SlotFile::person, R"("Money":5000000000)", R"("Money":123)");
-    RoleData::RoleInfo early;
-    AddEveryPart(early);
-    early.mutable_bookdata()->set_remaincelvechapter(4);
+    RoleData::RoleInfo legacy;
+    AddEveryPart(legacy);
+    legacy.mutable_bookdata()->set_remaincelvechapter(4);
     Put(SlotFolder(1), slot);
-    Put(LegacyFolder(), {{SlotFile::record, early.SerializeAsString()}});
+    Put(LegacyFolder(), {{SlotFile::record, legacy.SerializeAsString()}});
     StartToTitle();
     EXPECT_THAT(FilesIn(LegacyFolder()), IsEmpty());
-    slot[SlotFile::record] = early.SerializeAsString();
+    for (const char* name : {SlotFile::record, SlotFile::recordDigest})
+        slot[fmt::format("{}.{}", name, SlotFile::replaced)] = slot.at(name);
+    slot[SlotFile::record] = legacy.SerializeAsString();
     slot.erase(SlotFile::recordDigest);
     EXPECT_EQ(FilesIn(SlotFolder(1)), slot);
 }

@@ -88,7 +88,7 @@ SlotFiles SaveTest::DraftSlot() {
     return files;
 }
 
-std::string SaveTest::EarlierDigest(const std::string& digest) {
+std::string SaveTest::DigestOfTwoLines(const std::string& digest) {
     return digest.substr(0, digest.find('\n', digest.find('\n') + 1) + 1);
 }
 
@@ -112,6 +112,18 @@ SlotFiles SaveTest::FilesIn(const Path& folder) {
     for (const Path& file : DiskFiles().List(folder))
         files[file.filename()] = DiskFiles().Read(file);
     return files;
+}
+
+std::map<std::string, std::string> SaveTest::EverythingAsItStands(const Path& folder) {
+    std::map<std::string, std::string> found;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        const std::string name = entry.path().lexically_relative(folder);
+        if (entry.is_symlink())
+            found[name] = "-> " + std::filesystem::read_symlink(entry.path()).string();
+        else
+            found[name] = entry.is_directory() ? "/" : DiskFiles().Read(entry.path());
+    }
+    return found;
 }
 
 SlotFiles SaveTest::GameIn(int slot) const {

@@ -21,8 +21,8 @@ protected:
     static SlotFiles SerialSlot();
     /// The same author with a draft, eight hours old, in place of the serial.
     static SlotFiles DraftSlot();
-    /// The first two lines of a digest, for the record and the person file, which are all that earlier versions wrote.
-    static std::string EarlierDigest(const std::string& digest);
+    /// The first two lines of a digest, for the record and the person file, as a digest may hold no more.
+    static std::string DigestOfTwoLines(const std::string& digest);
     /// Replaces a text in one of the files; the text must be there.
     static void Edit(SlotFiles& files, const char* file, std::string_view from, std::string_view to);
 
@@ -30,6 +30,9 @@ protected:
     /// Makes the folder hold exactly these files.
     static void Put(const Path& folder, const SlotFiles& files);
     static SlotFiles FilesIn(const Path& folder);
+    /// Every folder and file below the folder, by relative path, with a link taken as itself, so that what one points
+    /// to is never read: a folder's bytes are "/", and a link's are "-> " and where it points.
+    static std::map<std::string, std::string> EverythingAsItStands(const Path& folder);
     /// The files of a slot but its summary, which holds the time.
     SlotFiles GameIn(int slot) const;
 
