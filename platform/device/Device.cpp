@@ -1,5 +1,6 @@
 #include "platform/device/Device.h"
 
+#include "platform/device/Beneath.h"
 #include "platform/scene/Runtime.h"
 
 namespace ink {
@@ -35,6 +36,7 @@ Device::Device(const Path& folder)
       speaker(std::make_unique<Speaker>()), crashReporter(std::make_unique<CrashReporter>()),
       urls(std::make_unique<UrlOpener>()), random(std::make_unique<Random>()),
       mainThread(std::make_shared<MainThreadQueue>()) {
+    ChooseResolution(folderLock.Descriptor());
     RequireWritable(*files, dataFolder);
     preferences = std::make_unique<Preferences>(*files, dataFolder / "preferences.json");
 }

@@ -29,6 +29,13 @@ private:
     std::error_code code_;
 };
 
+/// Something that the game never puts there stands in the way: a link, or an entry of another kind than the one that
+/// belongs at the name, such as a folder where a file is written. The message names it and where it stands.
+class ForeignEntry : public FileError {
+public:
+    using FileError::FileError;
+};
+
 /// An open file's descriptor, closed when this goes.
 class FileDescriptor {
 public:

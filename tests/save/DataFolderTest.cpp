@@ -229,7 +229,8 @@ TEST_F(DataFolder, NoSlotEverHoldsFilesOfTwoCareersWhenASecondGameStartsDuringAS
         ASSERT_TRUE(other);
         EXPECT_EQ(saved, !each.secondPlays);
         if (each.secondPlays) {
-            EXPECT_TRUE(Sees("存档失败，另一个游戏正在使用存档"));
+            // The folder was exchanged under the save, and the other game took the one put in its place.
+            EXPECT_TRUE(Sees("存档失败，存档文件夹在游戏运行时被换掉了"));
             // Nor do the preferences go into the other game's folder.
             TheDevice().preferences->SetText("mark", "first");
             TheDevice().preferences->FlushNow();
@@ -299,7 +300,9 @@ TEST_F(DataFolder, ALinkPlantedRightBeforeAFileIsCreatedIsNotWrittenThrough) {
         }
     });
     EXPECT_FALSE(ArchiveMgr::Instance->SaveArchive(2));
-    ExpectError("File exists");
+    EXPECT_TRUE(Sees("存档失败，存档文件夹里有游戏没有写过的文件"));
+    ExpectError(
+        (SlotFolder(2).string() + ".new/JsonPerson.json is a link to " + (outside / SlotFile::person).string()));
     EXPECT_EQ(planted, 1);
     EXPECT_EQ(FilesIn(outside), (SlotFiles{{SlotFile::person, "outside"}}));
     EXPECT_EQ(FilesIn(SlotFolder(2)), SerialSlot());
@@ -365,7 +368,7 @@ TEST_F(DataFolder, AFolderReplacedDuringASaveGetsNoFileOfThatSave) {
         other->CloseInput();
         EXPECT_EQ(other->ExitCode(120), 0);
         EXPECT_FALSE(saved);
-        EXPECT_TRUE(Sees("存档失败，另一个游戏正在使用存档"));
+        EXPECT_TRUE(Sees("存档失败，存档文件夹在游戏运行时被换掉了"));
         ExpectError("was replaced while this game was changing it");
 
         // The career that was saved before keeps every byte where it was, and the second one's slot is its own.
@@ -519,20 +522,22 @@ TEST_F(DataFolder, NoLinkOnTheWayToAFileLeadsTheGameOutsideItsFolder) {
         /// The file outside that it points to, or the folder outside itself.
         const char* target;
         Act act;
+        /// Whether the act is refused because of the link: a start that stops, or a save that fails.
+        bool refused;
     };
     const Case cases[] = {
-        {"uploads", "", Act::Upload},
-        {"uploads/Archives", "", Act::Upload},
-        {"uploads/Archives/墨客", "", Act::Upload},
-        {"uploads/Archives/墨客/archives_2", "", Act::Upload},
-        {"res", "", Act::Start},
-        {"res/DataTable", "", Act::Start},
-        {"archives_3", "", Act::Start},
-        {"archives_1", "", Act::Save},
-        {"archives_1.new", "", Act::Save},
-        {"archives_1.old", "", Act::Save},
-        {"archives_1/ArchiveMsg.json.damaged", "ArchiveMsg.json", Act::Save},
-        {"archives_1/DraftFile.json.damaged", "DraftFile.json", Act::Save},
+        {"uploads", "", Act::Upload, true},
+        {"uploads/Archives", "", Act::Upload, true},
+        {"uploads/Archives/墨客", "", Act::Upload, true},
+        {"uploads/Archives/墨客/archives_2", "", Act::Upload, true},
+        {"res", "", Act::Start, true},
+        {"res/DataTable", "", Act::Start, true},
+        {"archives_3", "", Act::Start, false},
+        {"archives_1", "", Act::Save, true},
+        {"archives_1.new", "", Act::Save, false},
+        {"archives_1.old", "", Act::Save, false},
+        {"archives_1/ArchiveMsg.json.damaged", "ArchiveMsg.json", Act::Save, false},
+        {"archives_1/DraftFile.json.damaged", "DraftFile.json", Act::Save, false},
     };
     // Named as the files that the game writes, so that any that it wrote or replaced here would show.
     const Path outside = Scratch() / "outside";
@@ -559,8 +564,13 @@ TEST_F(DataFolder, NoLinkOnTheWayToAFileLeadsTheGameOutsideItsFolder) {
         case Act::Start:
             try {
                 StartToTitle();
+                EXPECT_FALSE(each.refused);
             } catch (const FatalError& failure) {
-                EXPECT_THAT(failure.what(), HasSubstr(options.dataFolder / "res/DataTable"));
+                EXPECT_TRUE(each.refused);
+                // It names the table that could not be read, and the link that kept the game from it.
+                EXPECT_THAT(failure.what(), AllOf(HasSubstr(options.dataFolder / "res/DataTable"),
+                                                  HasSubstr(link.string() + " is a link"),
+                                                  Not(HasSubstr("Too many levels of symbolic links"))));
             }
             ForgiveErrors("res");
             ForgiveErrors("个文件加载失败");
@@ -570,7 +580,8 @@ TEST_F(DataFolder, NoLinkOnTheWayToAFileLeadsTheGameOutsideItsFolder) {
             StartToTitle();
             EnterSlot(2);
             Main::SetMoney(777);
-            ArchiveMgr::Instance->SaveArchive(1);
+            EXPECT_NE(ArchiveMgr::Instance->SaveArchive(1), each.refused);
+            EXPECT_EQ(Sees("存档失败，存档文件夹里有游戏没有写过的文件"), each.refused);
             ForgiveErrors("slot 1 was not saved");
             ForgiveErrors("cannot create");
             break;
