@@ -90,9 +90,15 @@ void ChooseResolution(int folder) {
                   std::strerror(error));
         return;
     }
-    // Nothing opens the folder, so no way is better than the other; the opens themselves will say why.
+    // Not a refusal of the call, or nothing opens the folder at all: the way that keeps the system's checks is kept,
+    // and the opens themselves say what fails.
+    const int plainError = errno;
     chosen.store(Resolution::System, std::memory_order_relaxed);
-    Log::Warning("the data folder cannot be opened ({})", std::strerror(plain.Get() >= 0 ? error : errno));
+    if (plain.Get() >= 0)
+        Log::Warning("the system fails to open the data folder in one step ({}); it is kept to that way",
+                     std::strerror(error));
+    else
+        Log::Warning("the data folder cannot be opened ({})", std::strerror(plainError));
 }
 
 std::optional<Obstacle> FindObstacle(int folder, const Path& relative, bool wantsFolder) {

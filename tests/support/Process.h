@@ -15,7 +15,10 @@ namespace ink {
 /// standard input stays open until the test closes it, and its standard error goes to a file.
 class Process {
 public:
-    Process(const std::string& program, const std::vector<std::string>& arguments, const Path& errorFile);
+    /// With `openat2Error`, it runs under a system-call filter that answers every openat2 with that error, as some
+    /// sandboxes do, and lets every other call through.
+    Process(const std::string& program, const std::vector<std::string>& arguments, const Path& errorFile,
+            std::optional<int> openat2Error = std::nullopt);
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;
     /// Kills the program if it still runs.
