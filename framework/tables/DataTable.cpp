@@ -67,7 +67,9 @@ bool Load(const TableNames& names, DataTable::List<Row>& list, DataTable::Map<Ro
         map.clear();
         nlohmann::json::parse(text).get_to(list);
     } catch (const std::exception& failure) {
-        throw FatalError(fmt::format("the design table {} cannot be used: {}", file.string(), failure.what()));
+        // The copy in the data folder: the installed one has been read and checked before.
+        throw FatalError(fmt::format("the design table {} cannot be used: {}", file.string(), failure.what()),
+                         FatalError::Cause::DataFolder, file.string());
     }
     for (const Row& row : list) {
         if constexpr (std::is_same_v<Key, std::string>) {

@@ -16,7 +16,8 @@ FolderLock Take(const Path& folder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error)
-        throw FatalError(fmt::format("the data folder {} cannot be created ({})", folder.string(), error.message()));
+        throw FatalError(fmt::format("the data folder {} cannot be created ({})", folder.string(), error.message()),
+                         FatalError::Cause::DataFolder, folder.string());
     return FolderLock(folder);
 }
 
@@ -25,7 +26,8 @@ void RequireWritable(Files& files, const Path& folder) {
         files.Write(folder / ".probe", "probe");
         files.Remove(folder / ".probe");
     } catch (const FileError& failure) {
-        throw FatalError(fmt::format("the data folder {} cannot be written ({})", folder.string(), failure.what()));
+        throw FatalError(fmt::format("the data folder {} cannot be written ({})", folder.string(), failure.what()),
+                         FatalError::Cause::DataFolder, folder.string());
     }
 }
 

@@ -63,8 +63,10 @@ FolderLock::FolderLock(const Path& folder) : held_(std::make_shared<Held>(folder
     if (IsHeldElsewhere(error))
         throw FatalError(fmt::format("another game is using the data folder {}; close that one first, or choose "
                                      "another folder with --data-dir",
-                                     folder.string()));
-    throw FatalError(fmt::format("the data folder {} cannot be written ({})", folder.string(), error.message()));
+                                     folder.string()),
+                         FatalError::Cause::FolderInUse, folder.string());
+    throw FatalError(fmt::format("the data folder {} cannot be written ({})", folder.string(), error.message()),
+                     FatalError::Cause::DataFolder, folder.string());
 }
 
 const Path& FolderLock::Folder() const { return held_->folder; }
