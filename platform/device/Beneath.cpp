@@ -101,6 +101,19 @@ void ChooseResolution(int folder) {
         Log::Warning("the data folder cannot be opened ({})", std::strerror(plainError));
 }
 
+std::optional<Place> Reach(int folder, const Path& relative) {
+    const bool isRoot = relative == ".";
+    Place place{
+        FileDescriptor(OpenBeneath(folder, isRoot || !relative.has_parent_path() ? Path(".") : relative.parent_path(),
+                                   O_PATH | O_DIRECTORY)),
+        isRoot ? std::string() : relative.filename().string()};
+    if (place.name == "..")
+        errno = EXDEV;
+    if (place.folder.Get() < 0 || place.name == "..")
+        return std::nullopt;
+    return place;
+}
+
 std::optional<Obstacle> FindObstacle(int folder, const Path& relative, bool wantsFolder) {
     std::vector<Path> names;
     for (const Path& name : relative)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "platform/device/Files.h"
 
@@ -17,6 +18,16 @@ enum class Resolution {
 /// "." is the folder itself. An absolute path, or one that climbs out with "..", is refused. -1 with errno set when
 /// that fails.
 int OpenBeneath(int folder, const Path& relative, int flags, Resolution resolution = Resolution::System);
+
+/// A path below a folder, taken as the folder that holds its last name, reached as OpenBeneath does, and that name.
+/// An empty name stands for the folder itself.
+struct Place {
+    FileDescriptor folder;
+    std::string name;
+};
+
+/// Where the path leads, or nothing, with errno set, when that cannot be reached without a link or outside the folder.
+std::optional<Place> Reach(int folder, const Path& relative);
 
 /// Asks once, on the folder that the game holds, whether the system opens a path beneath a folder in one step, and
 /// keeps every later OpenBeneath to the way that works. A sandbox may refuse that call, or an older system its flags,

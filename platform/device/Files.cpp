@@ -141,27 +141,6 @@ std::string ReadRegular(const Path& file, int flags, std::size_t limit = noLimit
     Fail(action, full);
 }
 
-/// A path below a held folder, taken as the folder that holds its last name, reached as OpenBeneath does, and that
-/// name. An empty name stands for the held folder itself.
-struct Place {
-    FileDescriptor folder;
-    std::string name;
-};
-
-/// Where the path leads, or nothing, with errno set, when that cannot be reached without a link or outside the folder.
-std::optional<Place> Reach(int root, const Path& relative) {
-    const bool isRoot = relative == ".";
-    Place place{
-        FileDescriptor(OpenBeneath(root, isRoot || !relative.has_parent_path() ? Path(".") : relative.parent_path(),
-                                   O_PATH | O_DIRECTORY)),
-        isRoot ? std::string() : relative.filename().string()};
-    if (place.name == "..")
-        errno = EXDEV;
-    if (place.folder.Get() < 0 || place.name == "..")
-        return std::nullopt;
-    return place;
-}
-
 /// The same, but one that cannot be reached is a failure of the action.
 Place Find(const FolderLock& lock, const Path& full, const Path& relative, const char* action) {
     std::optional<Place> place = Reach(lock.Descriptor(), relative);
