@@ -36,20 +36,6 @@ std::map<std::string, std::string> Everything(const Path& folder) {
     return found;
 }
 
-/// The same, but a link is taken as itself, so that what one points to is never read: its bytes are "-> " and where it
-/// points.
-std::map<std::string, std::string> EverythingAsItStands(const Path& folder) {
-    std::map<std::string, std::string> found;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-        const std::string name = entry.path().lexically_relative(folder);
-        if (entry.is_symlink())
-            found[name] = "-> " + std::filesystem::read_symlink(entry.path()).string();
-        else
-            found[name] = entry.is_directory() ? "/" : DiskFiles().Read(entry.path());
-    }
-    return found;
-}
-
 /// A pen name, and how a slot's summary writes it.
 struct PenName {
     std::string text;

@@ -24,20 +24,6 @@ constexpr const char* loadingSlot1 = "frames 10\ntap trans_continueGame\ntap Slo
 constexpr const char* savingSlot2IntoSlot1 = "frames 10\ntap trans_continueGame\ntap Slot2\ntap LoadBtn\nframes 30\n"
                                              "back\nframes 30\ntap Slot1\nframes 10\ntap LoadBtn\nframes 5\nlook\n";
 
-/// Every entry below the folder by relative path; a link is taken as itself and its bytes are "-> " and where it
-/// points, a folder's are "/".
-std::map<std::string, std::string> AsItStands(const Path& folder) {
-    std::map<std::string, std::string> found;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-        const std::string name = entry.path().lexically_relative(folder);
-        if (entry.is_symlink())
-            found[name] = "-> " + std::filesystem::read_symlink(entry.path()).string();
-        else
-            found[name] = entry.is_directory() ? "/" : DiskFiles().Read(entry.path());
-    }
-    return found;
-}
-
 /// The whole game, in a process of its own, under a system-call filter that answers openat2 with the error of the
 /// parameter, as container and application sandboxes do.
 class Sandbox : public SaveTest, public testing::WithParamInterface<int> {
@@ -131,7 +117,7 @@ TEST_P(Sandbox, ALinkAtAnyFolderInTheDataFolderIsRefusedAndNamed) {
                   {SlotFile::person, "outside"},
                   {"taskSetting.json", "outside"},
                   {"theVersion.txt", "outside"}});
-    const auto outsideBefore = AsItStands(outside);
+    const auto outsideBefore = EverythingAsItStands(outside);
     for (const Case& each : cases) {
         SCOPED_TRACE(each.link);
         DiskFiles().Remove(options.dataFolder);
@@ -153,8 +139,8 @@ TEST_P(Sandbox, ALinkAtAnyFolderInTheDataFolderIsRefusedAndNamed) {
                       each.failsTheSave);
         }
 
-        EXPECT_EQ(AsItStands(outside), outsideBefore);
-        const auto after = AsItStands(options.dataFolder);
+        EXPECT_EQ(EverythingAsItStands(outside), outsideBefore);
+        const auto after = EverythingAsItStands(options.dataFolder);
         if (after.contains(each.link)) {
             EXPECT_EQ(after.at(each.link), "-> " + outside.string());
         }

@@ -114,6 +114,18 @@ SlotFiles SaveTest::FilesIn(const Path& folder) {
     return files;
 }
 
+std::map<std::string, std::string> SaveTest::EverythingAsItStands(const Path& folder) {
+    std::map<std::string, std::string> found;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        const std::string name = entry.path().lexically_relative(folder);
+        if (entry.is_symlink())
+            found[name] = "-> " + std::filesystem::read_symlink(entry.path()).string();
+        else
+            found[name] = entry.is_directory() ? "/" : DiskFiles().Read(entry.path());
+    }
+    return found;
+}
+
 SlotFiles SaveTest::GameIn(int slot) const {
     SlotFiles files = FilesIn(SlotFolder(slot));
     files.erase(SlotFile::summary);
