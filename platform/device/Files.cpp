@@ -60,10 +60,10 @@ private:
 /// Whatever else stands at the name, the game never put it there.
 void RequireRegular(const struct stat& status, const Path& file) {
     if (S_ISLNK(status.st_mode))
-        throw ForeignEntry("cannot read " + file.string() + ": it is a link",
+        throw ForeignEntry("cannot read " + file.string() + ": it is a link", file,
                            std::make_error_code(std::errc::too_many_symbolic_link_levels));
     if (!S_ISREG(status.st_mode))
-        throw ForeignEntry("cannot read " + file.string() + ": it is not a regular file");
+        throw ForeignEntry("cannot read " + file.string() + ": it is not a regular file", file);
 }
 
 /// No limit at all: a file too large for memory fails as it is read.
@@ -125,17 +125,17 @@ std::string ReadRegular(const Path& file, int flags, std::size_t limit = noLimit
                                          ? fmt::format("{} is a link to {}, which the game does not follow",
                                                        at.string(), obstacle->target.string())
                                          : fmt::format("{} is not a folder", at.string());
-            throw ForeignEntry(fmt::format("cannot {} {}: {}", action, full.string(), what),
+            throw ForeignEntry(fmt::format("cannot {} {}: {}", action, full.string(), what), at,
                                std::make_error_code(obstacle->isLink ? std::errc::too_many_symbolic_link_levels
                                                                      : std::errc::not_a_directory));
         }
     }
     if (error == EISDIR)
-        throw ForeignEntry(fmt::format("cannot {} {}: it is a folder", action, full.string()),
+        throw ForeignEntry(fmt::format("cannot {} {}: it is a folder", action, full.string()), full,
                            std::make_error_code(std::errc::is_a_directory));
     if (error == EEXIST)
         throw ForeignEntry(
-            fmt::format("cannot {} {}: something else was put at its name meanwhile", action, full.string()),
+            fmt::format("cannot {} {}: something else was put at its name meanwhile", action, full.string()), full,
             std::make_error_code(std::errc::file_exists));
     errno = error;
     Fail(action, full);

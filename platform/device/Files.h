@@ -33,7 +33,14 @@ private:
 /// belongs at the name, such as a folder where a file is written. The message names it and where it stands.
 class ForeignEntry : public FileError {
 public:
-    using FileError::FileError;
+    ForeignEntry(const std::string& message, Path entry, std::error_code code = {})
+        : FileError(message, code), entry_(std::move(entry)) {}
+
+    /// Where it stands.
+    const Path& Entry() const { return entry_; }
+
+private:
+    Path entry_;
 };
 
 /// An open file's descriptor, closed when this goes.

@@ -172,8 +172,7 @@ TEST_F(ProgramsTest, AStartThatCannotGoOnTellsThePlayerWhyAndWhereInChinese) {
              DiskFiles().CreateFolders(options.dataFolder);
              std::filesystem::create_directory_symlink(Scratch(), options.dataFolder / "res");
          },
-         "存档文件夹无法使用，游戏无法启动。",
-         [&] { return options.dataFolder / "res/DataTable/rdmnameSetting.json"; }},
+         "存档文件夹无法使用，游戏无法启动。", [&] { return options.dataFolder / "res"; }},
         {"another game on the data folder",
          [&] {
              DiskFiles().CreateFolders(options.dataFolder);
