@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <set>
+#include <utility>
 
 #include "framework/common/PathConstant.h"
 #include "platform/base/Strings.h"
@@ -74,10 +75,14 @@ int CopyTables() {
     });
 
     int failures = listCopied ? 0 : 1;
-    // Made once: should that fail, each table's copy fails in turn, and counts.
-    Attempt(
-        [](Files& files) { files.CreateFolders(PathConstant::GetFileInPersistentPath(PathConstant::tableFolder)); });
+    bool folderTried = false;
     for (const std::string& path : MyUpdate::ListedPaths(list)) {
+        // The tables' folder comes with the first table, so a list that names none makes none. It is made once:
+        // should that fail, each table's copy fails in turn, and counts.
+        if (!std::exchange(folderTried, true))
+            Attempt([](Files& files) {
+                files.CreateFolders(PathConstant::GetFileInPersistentPath(PathConstant::tableFolder));
+            });
         const bool written = Attempt([&](Files& files) {
             // A full disk must not leave half a table in place of a whole one.
             if (std::optional<Draft> draft = WriteDraft(files, PathConstant::GetFileInPersistentPath(path),

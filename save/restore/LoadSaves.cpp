@@ -87,8 +87,6 @@ void RestoreHouse(const HouseSaves& saved) {
     builds.JiajuUp = saved.JL;
     builds.JiajuJindu = saved.JiajuJindu;
     builds.JiajuUPlist = saved.Up;
-    for (std::size_t i = 0; i < saved.Up.size(); ++i)
-        Log::Info("家具列表");
 }
 
 void RestoreDraft(const CaogaoSaves& saved) {
@@ -123,11 +121,14 @@ void RestoreBook(const TheUpdateingBookItem& book) {
     }
 }
 
-void RestoreLowerCard(const SaveList& game) {
+void RestoreLowerCard(const SlotStore& store, const ReadableSlot& slot) {
+    const SaveList& game = slot.game;
     TheCreating::S->CreatType(false);
     UploadingShow::S->HideUpload();
     if (game.Draftfile)
         RestoreDraft(*game.Draftfile);
+    else if (!slot.draftDamage.empty())
+        DropDraft(store, slot.draftDamage);
     if (game.Updating)
         RestoreBook(*game.Updating);
 }
@@ -149,20 +150,20 @@ bool StartNew::LoadSaves() {
     const std::optional<ReadableSlot> slot = ReadOrRefuse(store);
     if (!slot)
         return false;
-    if (slot->personIsIncomplete)
-        Tongzhi::S->CreatTongzhi("存档错误0");
-    if (!slot->draftDamage.empty())
-        DropDraft(store, slot->draftDamage);
 
+    // The slot has been read whole before any of it is restored, but the log tells the restore in the order of the
+    // files and their keys: what their reading had to say comes first, and the draft, the book and the letters after.
     const SaveList& game = slot->game;
     FindInScene("Events")->DestroyChildren();
+    for (const auto& [level, line] : slot->notes)
+        Log::Write(level, line);
     RestorePerson(game.rolesaves);
-    if (!slot->hourText.empty())
-        Log::Info("time is :{}", slot->hourText);
+    if (slot->personIsIncomplete)
+        Tongzhi::S->CreatTongzhi("存档错误0");
     RestoreHouse(game.housesaves);
     for (const std::string& theme : game.themelist.ThemeList)
         Bookmanerge::S->Unlock(theme);
-    RestoreLowerCard(game);
+    RestoreLowerCard(store, *slot);
     RestoreLetters(game);
     FinshBook::S->F_books = game.finishedBooks;
     Main::TimeFlow = true;

@@ -13,16 +13,24 @@ constexpr int hourOfOlderFiles = 8;
 constexpr const char* fallbackTrendType = "古代";
 constexpr const char* fallbackTrendTheme = "黑客";
 
-/// Reads a group of keys up to the first that is damaged, and says whether there was none.
-template <class Read> bool ReadGroup(const Read& read) {
+using Notes = std::vector<SlotNote>;
+
+void Note(Notes& notes, std::string line) { notes.push_back({Log::Level::Info, std::move(line)}); }
+
+/// Reads a group of keys up to the first that is damaged, and says whether there was none. The damage is noted, unless
+/// there are no notes to take it.
+template <class Read> bool ReadGroup(Notes* notes, const Read& read) {
     try {
         read();
         return true;
     } catch (const DamagedSave& damage) {
-        Log::Warning("{}", damage.what());
+        if (notes != nullptr)
+            notes->push_back({Log::Level::Warning, damage.what()});
         return false;
     }
 }
+
+template <class Read> bool ReadGroup(Notes& notes, const Read& read) { return ReadGroup(&notes, read); }
 
 const std::string& TextOf(const SlotFiles& files, const char* name) {
     const auto file = files.find(name);
@@ -55,38 +63,38 @@ void ReadOptional(const SavedValue& file, const std::string& key, int& value) {
         value = file[key].Parsed<int>();
 }
 
-/// Gives the text that the hour was read from; empty where the file leaves the hour as it was, or sets the hour of
-/// older files.
-std::string ReadHour(const SavedValue& file, int& hour) {
+/// Notes the text that the hour was read from, where it was; an empty text leaves the hour as it was.
+void ReadHour(const SavedValue& file, int& hour, Notes& notes) {
     if (!file.Has("Houre")) {
-        Log::Info("time null");
         hour = hourOfOlderFiles;
+        Note(notes, "time null");
+        return;
     }
-    std::string text;
-    ReadGroup([&] {
-        ReadOptional(file, "Houre", hour);
-        if (file.Has("Houre"))
-            text = file["Houre"].AsText();
+    ReadGroup(notes, [&] {
+        const std::string text = file["Houre"].AsText();
+        if (text.empty())
+            return;
+        hour = file["Houre"].Parsed<int>();
+        Note(notes, "time is :" + text);
     });
-    return text;
 }
 
 /// The keys whose loss ends the reading of the person file.
-void ReadPersonBasics(const SavedValue& file, RoleSaves& person, std::string& hourText) {
+void ReadPersonBasics(const SavedValue& file, RoleSaves& person, Notes& notes) {
     person.Age = file["Age"].AsInt();
     person.Light = file["Light"].AsInt();
     person.Fans = file["Fans"].AsInt();
     person.Sex = file["Sex"].AsInt();
     person.Money = file["Money"].Parsed<std::int64_t>();
-    hourText = ReadHour(file, person.Houre);
+    ReadHour(file, person.Houre, notes);
     for (std::size_t i = 0; i < person.Days.size(); ++i) {
         person.Days[i] = file["Days"].At(i).AsInt();
         person.Moons[i] = file["Moons"].At(i).AsInt();
     }
 }
 
-void ReadTrendAndStrategies(const SavedValue& file, RoleSaves& person) {
-    const bool hasTrend = ReadGroup([&] {
+void ReadTrendAndStrategies(const SavedValue& file, RoleSaves& person, Notes& notes) {
+    const bool hasTrend = ReadGroup(notes, [&] {
         person.HotType = file["HotType"].AsText();
         person.HotTheme = file["HotTheme"].AsText();
     });
@@ -94,41 +102,41 @@ void ReadTrendAndStrategies(const SavedValue& file, RoleSaves& person) {
         person.HotType = fallbackTrendType;
         person.HotTheme = fallbackTrendTheme;
     }
-    if (!ReadGroup([&] { person.Type = file["Type"].AsInt(); })) {
+    if (!ReadGroup(notes, [&] { person.Type = file["Type"].AsInt(); })) {
         person.Type = static_cast<int>(Strategy::Nothing);
-        Log::Info("没有策略");
+        Note(notes, "没有策略");
     }
-    const bool hasFlags = ReadGroup([&] {
+    const bool hasFlags = ReadGroup(notes, [&] {
         for (std::size_t i = 0; i < person.Celus.size(); ++i)
             person.Celus[i] = file["Celus"].At(i).AsBool();
     });
     if (!hasFlags)
-        Log::Info("没有策略bool");
+        Note(notes, "没有策略bool");
 }
 
 /// Whether the file could be read to its end.
-bool ReadPerson(const SavedValue& file, RoleSaves& person, std::string& hourText) {
+bool ReadPerson(const SavedValue& file, RoleSaves& person, Notes& notes) {
     person.Name = file["Name"].AsText();
-    if (!ReadGroup([&] { ReadPersonBasics(file, person, hourText); }))
+    if (!ReadGroup(notes, [&] { ReadPersonBasics(file, person, notes); }))
         return false;
-    if (!ReadGroup([&] { ReadInts(file["Guides"], person.Guides); }))
+    if (!ReadGroup(notes, [&] { ReadInts(file["Guides"], person.Guides); }))
         person.Guides.fill(1);
-    ReadGroup([&] { ReadInts(file["Skills"], person.Skills); });
-    ReadGroup([&] { person.Speed = file["Speed"].AsInt(); });
-    ReadGroup([&] {
+    ReadGroup(notes, [&] { ReadInts(file["Skills"], person.Skills); });
+    ReadGroup(notes, [&] { person.Speed = file["Speed"].AsInt(); });
+    ReadGroup(notes, [&] {
         person.Day = file["Day"].AsInt();
         person.Moon = file["Moon"].AsInt();
         person.Enegy = file["Enegy"].AsInt();
     });
-    ReadGroup([&] {
+    ReadGroup(notes, [&] {
         person.Higest = file["Higest"].AsInt();
         person.Level = file["Level"].AsInt();
     });
-    ReadTrendAndStrategies(file, person);
+    ReadTrendAndStrategies(file, person, notes);
     return true;
 }
 
-void ReadHouse(const SavedValue& file, HouseSaves& house) {
+void ReadHouse(const SavedValue& file, HouseSaves& house, Notes& notes) {
     house.HouseLevel = file["HouseLevel"].AsInt();
     house.DeskLevel = file["DeskLevel"].AsInt();
     house.BedLevel = file["BedLevel"].AsInt();
@@ -136,15 +144,17 @@ void ReadHouse(const SavedValue& file, HouseSaves& house) {
     house.AircontrolLevel = file["AircontrolLevel"].AsInt();
     house.TVLevel = file["TVLevel"].AsInt();
     ReadOptional(file, "WorkTimeNoticeControl", house.WorkTimeNoticeControl);
-    ReadGroup([&] { ReadOptional(file, "FansLetterBoxControl", house.FansLetterBoxControl); });
-    ReadGroup([&] { ReadOptional(file, "PatControl", house.PatControl); });
-    ReadGroup([&] { ReadOptional(file, "RewardShowBoxControl", house.RewardShowBoxControl); });
+    ReadGroup(notes, [&] { ReadOptional(file, "FansLetterBoxControl", house.FansLetterBoxControl); });
+    ReadGroup(notes, [&] { ReadOptional(file, "PatControl", house.PatControl); });
+    ReadGroup(notes, [&] { ReadOptional(file, "RewardShowBoxControl", house.RewardShowBoxControl); });
     house.HouseJindu = file["HouseJindu"].AsInt();
     house.JiajuJindu = file["JiajuJindu"].AsInt();
     house.LetterList.clear();
     AppendTexts(file["LetterList"], house.LetterList);
     house.Up.clear();
     AppendTexts(file["Up"], house.Up);
+    for (std::size_t i = 0; i < house.Up.size(); ++i)
+        Note(notes, "家具列表");
     house.JL = file["JL"].AsText() == "T";
     house.HL = file["HL"].AsText() == "T";
 }
@@ -190,13 +200,14 @@ ReadableSlot ReadSlot(const SlotFiles& files, const SaveList& scene) {
     game.rolesaves = scene.rolesaves;
     game.housesaves = scene.housesaves;
 
-    slot.personIsIncomplete = !ReadPerson(Open(files, SlotFile::person), game.rolesaves, slot.hourText);
-    ReadHouse(Open(files, SlotFile::house), game.housesaves);
+    slot.personIsIncomplete = !ReadPerson(Open(files, SlotFile::person), game.rolesaves, slot.notes);
+    ReadHouse(Open(files, SlotFile::house), game.housesaves, slot.notes);
     // A file that is there but does not parse refuses the slot, where only its keys have fallbacks: the next save
     // would otherwise write the fallback over what the file still holds.
     if (files.contains(SlotFile::themes)) {
         const SavedValue themes = Open(files, SlotFile::themes);
-        ReadGroup([&] { AppendTexts(themes["ThemeList"], game.themelist.ThemeList); });
+        // The themes read up to a damaged one are kept, without a word.
+        ReadGroup(nullptr, [&] { AppendTexts(themes["ThemeList"], game.themelist.ThemeList); });
     }
     // The draft alone may be lost, whatever is wrong with it, and the game loads without it.
     if (files.contains(SlotFile::draft)) {

@@ -56,6 +56,20 @@ TEST_F(BootTest, TablesAreCopiedAtEveryStartButAFailedCopyKeepsTheOldOne) {
     ExpectError("有1个文件加载失败");
 }
 
+TEST_F(BootTest, TheTablesFolderComesWithTheFirstTableThatIsListed) {
+    const Path tables = options.dataFolder / "res/DataTable";
+    for (const std::string list : {"", "no colon\r\n\n"}) {
+        ReplaceAsset("theVersion.txt", list);
+        EXPECT_THAT([&] { LoadTables(); }, testing::ThrowsMessage<FatalError>(HasSubstr("rdmnameSetting.json")));
+        EXPECT_TRUE(Logged("所有文件加载成功！"));
+        EXPECT_EQ(DiskFiles().Read(options.dataFolder / "theVersion.txt"), list);
+        EXPECT_FALSE(DiskFiles().Exists(options.dataFolder / "res"));
+    }
+    ReplaceAsset("theVersion.txt", "res/DataTable/rdmnameSetting.json:1\n");
+    EXPECT_THAT([&] { LoadTables(); }, testing::ThrowsMessage<FatalError>(HasSubstr("taskSetting.json")));
+    EXPECT_EQ(DiskFiles().List(tables), std::vector<Path>{tables / "rdmnameSetting.json"});
+}
+
 TEST_F(BootTest, TheFirstRowOfAnIdWinsAndAbsentIsNotEmpty) {
     ReplaceTable("rdmname", R"([{"id": " 42 ", "mingci": "", "extra": 1}, {"id": "42", "mingci": "猫"}])");
     ReplaceTable("furniture", R"([{"id": "1", "name": "Bed", "level": "02"}])");

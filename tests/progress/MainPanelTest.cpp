@@ -3,6 +3,7 @@
 #include "framework/events/EventCenter.h"
 #include "framework/events/TheMessage.h"
 #include "framework/tables/DataTable.h"
+#include "platform/scene/Assets.h"
 #include "platform/ui/Image.h"
 #include "progress/hud/UI2Panel.h"
 #include "save/items/ItemManager.h"
@@ -89,6 +90,36 @@ TEST_F(MainPanelTest, ThereIsNoSerialPageWithoutABook) {
     Frames(5);
     EXPECT_TRUE(Sees("您还未创建书稿"));
     EXPECT_FALSE(IsShown("TheUploading"));
+}
+
+/// The game on an installation that has lost the picture of the tired author.
+class MainPanelWithoutAnIcon : public GameTest {
+protected:
+    void SetUp() override {
+        const Path installed = Scratch() / "installed";
+        std::filesystem::copy(options.assets, installed, std::filesystem::copy_options::recursive);
+        std::filesystem::remove(installed / Assets::PictureFile(lostIcon));
+        options.assets = installed;
+        StartNewGame();
+    }
+
+    static constexpr const char* lostIcon = "ICON/others/touxaing_tired";
+};
+
+TEST_F(MainPanelWithoutAnIcon, TheStatusIsShownOnceForEachChangeAndTheLostPictureReportedOnce) {
+    Tap("btn_pause");
+    for (int time = 1; time <= 2; ++time) {
+        Role::SetEnegy(20);
+        Frames(120);
+        EXPECT_EQ(TextOf("txt_status"), "劳累");
+        EXPECT_EQ(FindInScene<Image>("img_headIcon")->PicturePath(), "");
+        // Once for each time that the tired author is shown, not in every frame that shows it.
+        EXPECT_EQ(TimesLogged(lostIcon), time);
+        Role::SetEnegy(80);
+        Frames(2);
+        EXPECT_EQ(TextOf("txt_status"), "发呆");
+    }
+    ExpectError(lostIcon);
 }
 
 } // namespace

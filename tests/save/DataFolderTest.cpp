@@ -508,22 +508,32 @@ TEST_F(DataFolder, NoLinkOnTheWayToAFileLeadsTheGameOutsideItsFolder) {
         /// The file outside that it points to, or the folder outside itself.
         const char* target;
         Act act;
-        /// Whether the act is refused because of the link: a start that stops, or a save that fails.
-        bool refused;
+        /// Whether the link stands in the way of the act, which then fails; else it is a leftover that is cleared away.
+        bool isInTheWay = true;
     };
     const Case cases[] = {
-        {"uploads", "", Act::Upload, true},
-        {"uploads/Archives", "", Act::Upload, true},
-        {"uploads/Archives/墨客", "", Act::Upload, true},
-        {"uploads/Archives/墨客/archives_2", "", Act::Upload, true},
-        {"res", "", Act::Start, true},
-        {"res/DataTable", "", Act::Start, true},
-        {"archives_3", "", Act::Start, false},
-        {"archives_1", "", Act::Save, true},
+        {"uploads", "", Act::Upload},
+        {"uploads/Archives", "", Act::Upload},
+        {"uploads/Archives/墨客", "", Act::Upload},
+        {"uploads/Archives/墨客/archives_2", "", Act::Upload},
+        {"res", "", Act::Start},
+        {"res/DataTable", "", Act::Start},
+        {"archives_3", "", Act::Start},
+        {"archives_1", "", Act::Save},
         {"archives_1.new", "", Act::Save, false},
         {"archives_1.old", "", Act::Save, false},
         {"archives_1/ArchiveMsg.json.damaged", "ArchiveMsg.json", Act::Save, false},
         {"archives_1/DraftFile.json.damaged", "DraftFile.json", Act::Save, false},
+    };
+    // Every failure names the link, where it stands and where it points, whichever way the game opens its files, in
+    // place of the system's reason; the count of the tables is a summary.
+    const auto expectOnlyTheLink = [&](const std::vector<std::string>& failures, const Path& link, const Path& target) {
+        for (const std::string& failure : failures)
+            if (!failure.ends_with("个文件加载失败！")) {
+                EXPECT_THAT(failure, AllOf(HasSubstr(link.string() + " is a link to " + target.string()),
+                                           Not(HasSubstr("Too many levels of symbolic links")),
+                                           Not(HasSubstr("Not a directory"))));
+            }
     };
     // Named as the files that the game writes, so that any that it wrote or replaced here would show.
     const Path outside = Scratch() / "outside";
@@ -532,77 +542,84 @@ TEST_F(DataFolder, NoLinkOnTheWayToAFileLeadsTheGameOutsideItsFolder) {
                                  {SlotFile::draft, "outside"},
                                  {"taskSetting.json", "outside"},
                                  {"theVersion.txt", "outside"}};
-    for (const Case& each : cases) {
-        SCOPED_TRACE(each.link);
-        Quit();
-        DiskFiles().Remove(options.dataFolder);
-        Put(outside, outsideFiles);
-        const auto outsideBefore = EverythingAsItStands(outside);
-        Put(SlotFolder(2), SerialSlot());
-        const Path link = options.dataFolder / each.link;
-        if (std::string_view(each.link) != "archives_1")
-            Put(SlotFolder(1), DraftSlot());
-        std::filesystem::create_directories(link.parent_path());
-        std::filesystem::create_symlink(outside / each.target, link);
-        const auto before = EverythingAsItStands(options.dataFolder);
+    for (const Case& each : cases)
+        for (const bool linked : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}{}", each.link, linked ? "" : ", without the link"));
+            Quit();
+            DiskFiles().Remove(options.dataFolder);
+            Put(outside, outsideFiles);
+            const auto outsideBefore = EverythingAsItStands(outside);
+            Put(SlotFolder(2), SerialSlot());
+            const Path link = options.dataFolder / each.link;
+            if (std::string_view(each.link) != "archives_1")
+                Put(SlotFolder(1), DraftSlot());
+            std::filesystem::create_directories(link.parent_path());
+            if (linked)
+                std::filesystem::create_symlink(outside / each.target, link);
+            const auto before = EverythingAsItStands(options.dataFolder);
 
-        switch (each.act) {
-        case Act::Start:
-            try {
+            // Whether the act did all that it does without the link.
+            bool succeeded = false;
+            std::vector<std::string> failures;
+            switch (each.act) {
+            case Act::Start:
+                try {
+                    StartToTitle();
+                    succeeded = Errors().empty();
+                } catch (const FatalError& failure) {
+                    failures.emplace_back(failure.what());
+                }
+                break;
+            case Act::Save:
                 StartToTitle();
-                EXPECT_FALSE(each.refused);
-            } catch (const FatalError& failure) {
-                EXPECT_TRUE(each.refused);
-                // It names the table that could not be read, and the link that kept the game from it.
-                EXPECT_THAT(failure.what(), AllOf(HasSubstr(options.dataFolder / "res/DataTable"),
-                                                  HasSubstr(link.string() + " is a link"),
-                                                  Not(HasSubstr("Too many levels of symbolic links"))));
+                EnterSlot(2);
+                Main::SetMoney(777);
+                succeeded = ArchiveMgr::Instance->SaveArchive(1) && Errors().empty();
+                EXPECT_EQ(Sees("存档失败，存档文件夹里有游戏没有写过的文件"), linked && each.isInTheWay);
+                break;
+            case Act::Upload: {
+                StartEmpty();
+                std::vector<FormPart> form;
+                for (const auto& [name, bytes] : SerialSlot()) {
+                    form.push_back({"files[]", bytes, name});
+                    form.push_back({"path", "/Archives/墨客/archives_2"});
+                }
+                const Http::Pending reply = Server().Post("/mobile.php/file/uploadNoExt", form, 1);
+                Frames(1);
+                ASSERT_TRUE(reply->done);
+                succeeded = reply->Succeeded();
+                if (!reply->error.empty())
+                    failures.push_back(reply->error);
+                break;
             }
-            ForgiveErrors("res");
-            ForgiveErrors("个文件加载失败");
-            ForgiveErrors("cannot create");
-            break;
-        case Act::Save:
-            StartToTitle();
-            EnterSlot(2);
-            Main::SetMoney(777);
-            EXPECT_NE(ArchiveMgr::Instance->SaveArchive(1), each.refused);
-            EXPECT_EQ(Sees("存档失败，存档文件夹里有游戏没有写过的文件"), each.refused);
-            ForgiveErrors("slot 1 was not saved");
-            ForgiveErrors("cannot create");
-            break;
-        case Act::Upload: {
-            StartEmpty();
-            std::vector<FormPart> form;
-            for (const auto& [name, bytes] : SerialSlot()) {
-                form.push_back({"files[]", bytes, name});
-                form.push_back({"path", "/Archives/墨客/archives_2"});
             }
-            const Http::Pending reply = Server().Post("/mobile.php/file/uploadNoExt", form, 1);
-            Frames(1);
-            ASSERT_TRUE(reply->done);
-            EXPECT_THAT(reply->error, HasSubstr(link.string()));
-            break;
-        }
-        }
+            failures.insert(failures.end(), Errors().begin(), Errors().end());
+            ForgiveErrors("");
+            EXPECT_EQ(succeeded, !linked || !each.isInTheWay);
+            if (linked && each.isInTheWay) {
+                EXPECT_THAT(failures, testing::Not(testing::IsEmpty()));
+                expectOnlyTheLink(failures, link, outside / each.target);
+            } else {
+                EXPECT_THAT(failures, testing::IsEmpty());
+            }
 
-        EXPECT_EQ(EverythingAsItStands(outside), outsideBefore);
-        // The link itself may have been cleared away with a leftover, but it points nowhere else.
-        if (const auto after = EverythingAsItStands(options.dataFolder); after.contains(each.link)) {
-            EXPECT_EQ(after.at(each.link), before.at(each.link));
+            EXPECT_EQ(EverythingAsItStands(outside), outsideBefore);
+            // The link itself may have been cleared away with a leftover, but it points nowhere else.
+            if (const auto after = EverythingAsItStands(options.dataFolder); linked && after.contains(each.link)) {
+                EXPECT_EQ(after.at(each.link), before.at(each.link));
+            }
+            // Nothing that the link leads to has been read into the folder, and the careers keep every byte.
+            for (const auto& [file, bytes] : EverythingAsItStands(options.dataFolder))
+                EXPECT_NE(bytes, "outside") << file;
+            EXPECT_EQ(FilesIn(SlotFolder(2)), SerialSlot());
+            if (each.act == Act::Save && succeeded) {
+                EXPECT_THAT(FilesIn(SlotFolder(1)).at(SlotFile::person), HasSubstr(R"("Money":777)"));
+            } else if (std::string_view(each.link) != "archives_1") {
+                const SlotFiles slot = FilesIn(SlotFolder(1));
+                for (const auto& [file, bytes] : DraftSlot())
+                    EXPECT_EQ(slot.at(file), bytes) << file;
+            }
         }
-        // Nothing that the link leads to has been read into the folder, and the careers keep every byte.
-        for (const auto& [file, bytes] : EverythingAsItStands(options.dataFolder))
-            EXPECT_NE(bytes, "outside") << file;
-        EXPECT_EQ(FilesIn(SlotFolder(2)), SerialSlot());
-        if (std::string_view(each.link) == "archives_1")
-            continue;
-        const SlotFiles slot = FilesIn(SlotFolder(1));
-        if (slot.at(SlotFile::person).find(R"("Money":777)") == std::string::npos) {
-            for (const auto& [file, bytes] : DraftSlot())
-                EXPECT_EQ(slot.at(file), bytes) << file;
-        }
-    }
 }
 
 /// The disk, but every write fails with the same reason.

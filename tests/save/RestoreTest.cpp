@@ -97,32 +97,51 @@ TEST_F(Restore, ShowsADraftAgainstTheDraftingLength) {
     CheckScreen("restored-draft");
 }
 
-TEST_F(Restore, LogsTheHourItReadAndEachFurnitureBuildThatWaits) {
+TEST_F(Restore, LogsALoadInTheOrderOfItsFilesAndKeys) {
+    // The lines that a load writes, in the order in which it reads the files and their keys. Of the hour and the slot
+    // the whole line counts, of the others the start.
+    const auto story = [&](std::size_t from) {
+        std::vector<std::string> lines;
+        for (std::size_t i = from; i < LogLines().size(); ++i)
+            for (const std::string_view start :
+                 {"time is :", "time null", "没有策略bool", "没有策略", "家具列表", "存档出错", "没有信件", "载入存档"})
+                if (const std::string& line = LogLines()[i]; line.starts_with(start)) {
+                    lines.emplace_back(start == "time is :" || start == "载入存档" ? std::string_view(line) : start);
+                    break;
+                }
+        return lines;
+    };
+    SlotFiles everything = SerialSlot();
+    Edit(everything, person, R"("Type":3,)", "");
+    Edit(everything, person, R"("Celus":[true,false,)", R"("Celus":[true,0,)");
+    Edit(everything, house, R"(["GS5123"])", R"(["XX","GS5123"])");
+    everything[draft] = R"({"TTt":"烹饪","TTa":"古代","EndNum":[1,1,1,1],"NowNum":[1,1,1,1],"Process":1})";
     struct Case {
-        Damage damage;
-        std::string hourLine;
-        int builds;
+        SlotFiles files;
+        std::vector<std::string> lines;
     };
-    const std::vector<Case> cases{
-        {{person, "{", "{"}, "time is :14", 2},
-        {{person, R"("Houre":14)", R"("Houre":"9")"}, "time is :9", 2},
+    const Case cases[] = {
+        {everything,
+         {"time is :14", "没有策略", "没有策略bool", "家具列表", "家具列表", "存档出错", "没有信件", "载入存档2"}},
+        {Damaged(SerialSlot(), {person, R"(,"Houre":14)", ""}), {"time null", "家具列表", "家具列表", "载入存档2"}},
+        {Damaged(SerialSlot(), {person, R"("Houre":14)", R"("Houre":"9")"}),
+         {"time is :9", "家具列表", "家具列表", "载入存档2"}},
+        // Only a text that was read as the hour is logged.
+        {Damaged(SerialSlot(), {person, R"("Houre":14)", R"("Houre":"")"}), {"家具列表", "家具列表", "载入存档2"}},
+        {Damaged(SerialSlot(), {person, R"("Houre":14)", R"("Houre":"abc")"}), {"家具列表", "家具列表", "载入存档2"}},
     };
-    for (const auto& [damage, hourLine, builds] : cases) {
-        SCOPED_TRACE(fmt::format("{}: {} to {}", damage.file, damage.from, damage.to.value_or("nothing")));
-        const std::ptrdiff_t hoursBefore = TimesLogged("time is :");
-        const std::ptrdiff_t linesBefore = TimesLogged(hourLine);
-        const std::ptrdiff_t buildsBefore = TimesLogged("家具列表");
-        Load(Damaged(SerialSlot(), damage));
-        EXPECT_EQ(TimesLogged(hourLine) - linesBefore, 1);
-        EXPECT_EQ(TimesLogged("time is :") - hoursBefore, 1);
-        EXPECT_EQ(TimesLogged("家具列表") - buildsBefore, builds);
+    for (const auto& [files, lines] : cases) {
+        SCOPED_TRACE(testing::PrintToString(lines));
+        const std::size_t before = LogLines().size();
+        Load(files);
+        ASSERT_FALSE(IsShown("MainMenu"));
+        EXPECT_EQ(story(before), lines);
+        // A save reads the slot that it writes, to check it, and has nothing of this to say.
+        const std::size_t loaded = LogLines().size();
+        ASSERT_TRUE(ArchiveMgr::Instance->SaveArchive(2));
+        EXPECT_THAT(story(loaded), testing::IsEmpty());
     }
-    // A file without the hour, or with an empty one, reads none.
-    for (const std::string& hour : {std::string(), std::string(R"(,"Houre":"")")}) {
-        const std::ptrdiff_t before = TimesLogged("time is :");
-        Load(Damaged(SerialSlot(), {person, R"(,"Houre":14)", hour}));
-        EXPECT_EQ(TimesLogged("time is :"), before);
-    }
+    ExpectError("存档出错");
 }
 
 TEST_F(Restore, RefusesWhatTheGameCannotUseAndChangesNothing) {
@@ -471,9 +490,34 @@ bool HasEveryPart(const RoleData::RoleInfo& record) {
            record.has_propertydata();
 }
 
-TEST_F(Restore, WritesTheDigestThatTheFormatDescribes) {
-    const SlotFiles slot = SerialSlot();
-    EXPECT_EQ(RecordDigest(slot.at(record), slot.at(person)), slot.at(recordDigest));
+TEST_F(Restore, TheDigestOfASaveRefusesWhatIsLeftOfItsOwnRecordAndNothingOfAnotherSave) {
+    Load(SerialSlot());
+    SaveInto(3);
+    Main::SetMoney(777);
+    SaveInto(4);
+    const SlotFiles other = FilesIn(SlotFolder(3));
+    const SlotFiles saved = FilesIn(SlotFolder(4));
+    ASSERT_NE(saved.at(person), other.at(person));
+    const std::string& whole = saved.at(record);
+    for (const std::size_t length : CutsThatParse(whole)) {
+        SCOPED_TRACE(fmt::format("{} of {} bytes", length, whole.size()));
+        SlotFiles cut = saved;
+        cut[record].resize(length);
+        EXPECT_THROW(CheckRecordIsWhole(cut), DamagedSave);
+        // As another writer of the format leaves it: the record and the person file saved anew, the digest kept.
+        cut[recordDigest] = other.at(recordDigest);
+        EXPECT_NO_THROW(CheckRecordIsWhole(cut));
+    }
+
+    SlotFiles elsewhere = saved;
+    elsewhere[record].clear();
+    elsewhere[recordDigest] = other.at(recordDigest);
+    Put(SlotFolder(2), elsewhere);
+    Quit();
+    StartToTitle();
+    ASSERT_TRUE(ArchiveMgr::Instance->EnterArchive(2));
+    EXPECT_EQ(Main::Money(), 777);
+    EXPECT_TRUE(HasEveryPart(RoleDataModel::Instance().Record()));
 }
 
 TEST_F(Restore, RefusesTheGamesOwnRecordCutAtAnyByteAndLeavesTheSlotAsItIs) {

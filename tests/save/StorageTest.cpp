@@ -1,5 +1,6 @@
 #include <set>
 
+#include "RoleInfo.pb.h"
 #include "app/BuiltInServer.h"
 #include "day/author/Role.h"
 #include "day/clock/Main.h"
@@ -467,6 +468,23 @@ TEST_F(Storage, KeepsTheRecordThatASaveWroteOverOneThatAnEarlyVersionLeft) {
         EXPECT_THAT(FilesIn(LegacyFolder()), IsEmpty());
         EXPECT_EQ(FilesIn(SlotFolder(1)), slot);
     }
+}
+
+TEST_F(Storage, TakesTheRecordThatAnEarlyVersionSavedAfterTheGameDid) {
+    // The game saved the slot; an early version then saved it again, its state files into the slot and its record
+    // beside the data folder, and left the digest as it found it, beside the record that it names.
+    SlotFiles slot = SerialSlot();
+    Edit(slot, SlotFile::person, R"("Money":5000000000)", R"("Money":123)");
+    RoleData::RoleInfo early;
+    AddEveryPart(early);
+    early.mutable_bookdata()->set_remaincelvechapter(4);
+    Put(SlotFolder(1), slot);
+    Put(LegacyFolder(), {{SlotFile::record, early.SerializeAsString()}});
+    StartToTitle();
+    EXPECT_THAT(FilesIn(LegacyFolder()), IsEmpty());
+    slot[SlotFile::record] = early.SerializeAsString();
+    slot.erase(SlotFile::recordDigest);
+    EXPECT_EQ(FilesIn(SlotFolder(1)), slot);
 }
 
 TEST_F(Storage, LeavesAnUnreadableLegacySaveWhereItIs) {

@@ -95,6 +95,8 @@ protected:
     /// variable INK_SHOTS set to a folder, it also writes the screen there as `name`.png.
     void CheckScreen(const std::string& name);
 
+    /// Every line logged since the test began, oldest first.
+    const std::vector<std::string>& LogLines() const { return log_; }
     bool Logged(std::string_view text) const { return TimesLogged(text) > 0; }
     /// The number of lines logged that contain the text.
     std::ptrdiff_t TimesLogged(std::string_view text) const;
@@ -102,6 +104,8 @@ protected:
     void ExpectError(std::string_view text);
     /// Errors that contain the text are forgiven, if there are any.
     void ForgiveErrors(std::string_view text);
+    /// The errors that have been logged and not yet claimed or forgiven, oldest first.
+    const std::vector<std::string>& Errors() const { return errors_; }
     /// The names of the sounds that have been started, oldest first.
     std::vector<std::string>& Sounds() { return sounds_; }
 
