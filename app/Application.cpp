@@ -87,7 +87,8 @@ void CheckTablePictures(Assets& assets) {
                 table = tables.emplace(file, nlohmann::json::parse(assets.Read(file))).first;
         } catch (const nlohmann::json::exception& failure) {
             throw FatalError(
-                fmt::format("the design table {} cannot be used: {}", assets.Locate(file).string(), failure.what()));
+                fmt::format("the design table {} cannot be used: {}", assets.Locate(file).string(), failure.what()),
+                FatalError::Cause::Installation, assets.Locate(file).string());
         }
         if (!table->second.is_array())
             continue;
@@ -99,7 +100,8 @@ void CheckTablePictures(Assets& assets) {
                 if (!assets.HasPicture(path))
                     throw FatalError(fmt::format("{}: the {} of row {} names the picture \"{}\", but there is no {}",
                                                  assets.Locate(file).string(), named.member, row + 1, path,
-                                                 Assets::PictureFile(path)));
+                                                 Assets::PictureFile(path)),
+                                     FatalError::Cause::Installation, assets.Locate(file).string());
             }
         }
     }

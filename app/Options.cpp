@@ -9,6 +9,24 @@
 
 namespace ink {
 
+std::string StartFailureText(const FatalError& failure) {
+    std::string text;
+    switch (failure.GetCause()) {
+    case FatalError::Cause::DataFolder:
+        text = "存档文件夹无法使用，游戏无法启动。";
+        break;
+    case FatalError::Cause::FolderInUse:
+        text = "另一个游戏正在使用存档文件夹，请先关闭那个游戏。";
+        break;
+    case FatalError::Cause::Installation:
+        text = "游戏文件缺失或无法读取，请重新安装游戏。";
+        break;
+    }
+    if (!failure.Where().empty())
+        text += "\n\n" + failure.Where();
+    return text;
+}
+
 int RunProgram(int argc, char** argv, const std::string& description, const std::function<int(const Options&)>& program,
                const std::function<void(CLI::App&)>& addFlags) {
     Options options;

@@ -30,6 +30,12 @@ struct Options {
     std::optional<int> frames;
 };
 
+class FatalError;
+
+/// What a player who started the game from a desktop is told when the start cannot go on: why, in the game's words,
+/// and the file or folder at fault.
+std::string StartFailureText(const FatalError& failure);
+
 /// The body of a program's main: reads the command line, runs the program and turns a fatal error into one message
 /// and a non-zero exit code. `addFlags` adds the program's own flags.
 int RunProgram(int argc, char** argv, const std::string& description, const std::function<int(const Options&)>& program,

@@ -96,7 +96,8 @@ private:
     }
 
     [[noreturn]] void Fail(const std::string& problem) const {
-        throw FatalError("the settings file " + file_.string() + " cannot be used: " + problem);
+        throw FatalError("the settings file " + file_.string() + " cannot be used: " + problem,
+                         FatalError::Cause::Installation, file_.string());
     }
 
     Path file_;

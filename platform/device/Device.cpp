@@ -1,5 +1,6 @@
 #include "platform/device/Device.h"
 
+#include "platform/device/Beneath.h"
 #include "platform/scene/Runtime.h"
 
 namespace ink {
@@ -15,7 +16,8 @@ FolderLock Take(const Path& folder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error)
-        throw FatalError(fmt::format("the data folder {} cannot be created ({})", folder.string(), error.message()));
+        throw FatalError(fmt::format("the data folder {} cannot be created ({})", folder.string(), error.message()),
+                         FatalError::Cause::DataFolder, folder.string());
     return FolderLock(folder);
 }
 
@@ -24,7 +26,8 @@ void RequireWritable(Files& files, const Path& folder) {
         files.Write(folder / ".probe", "probe");
         files.Remove(folder / ".probe");
     } catch (const FileError& failure) {
-        throw FatalError(fmt::format("the data folder {} cannot be written ({})", folder.string(), failure.what()));
+        throw FatalError(fmt::format("the data folder {} cannot be written ({})", folder.string(), failure.what()),
+                         FatalError::Cause::DataFolder, folder.string());
     }
 }
 
@@ -35,6 +38,7 @@ Device::Device(const Path& folder)
       speaker(std::make_unique<Speaker>()), crashReporter(std::make_unique<CrashReporter>()),
       urls(std::make_unique<UrlOpener>()), random(std::make_unique<Random>()),
       mainThread(std::make_shared<MainThreadQueue>()) {
+    ChooseResolution(folderLock.Descriptor());
     RequireWritable(*files, dataFolder);
     preferences = std::make_unique<Preferences>(*files, dataFolder / "preferences.json");
 }

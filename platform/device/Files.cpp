@@ -2,17 +2,14 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <dirent.h>
 #include <fcntl.h>
 #include <limits>
-#include <linux/openat2.h>
 #include <new>
 #include <optional>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 #include <utility>
 
@@ -61,9 +58,13 @@ private:
     FileDescriptor descriptor_;
 };
 
+/// Whatever else stands at the name, the game never put it there.
 void RequireRegular(const struct stat& status, const Path& file) {
+    if (S_ISLNK(status.st_mode))
+        throw ForeignEntry("cannot read " + file.string() + ": it is a link", file,
+                           std::make_error_code(std::errc::too_many_symbolic_link_levels));
     if (!S_ISREG(status.st_mode))
-        throw FileError("cannot read " + file.string() + ": it is not a regular file");
+        throw ForeignEntry("cannot read " + file.string() + ": it is not a regular file", file);
 }
 
 /// No limit at all: a file too large for memory fails as it is read.
@@ -113,88 +114,45 @@ std::string ReadRegular(const Path& file, int flags, std::size_t limit = noLimit
     return ReadOpened(OpenRegular(file, flags).Get(), file, limit);
 }
 
-/// Whether the system can open a path beneath a folder with no link followed in one step; where it cannot, the names
-/// are opened one at a time.
-std::atomic<bool> hasOpenBeneath{true};
-
-/// Each folder on the way is opened from the one before, none of them through a link, and none above the folder.
-int OpenNameByName(int folder, const Path& relative, int flags) {
-    std::vector<Path> names(relative.begin(), relative.end());
-    // A name that ends in "/" must be a folder.
-    if (!names.empty() && names.back().empty()) {
-        names.pop_back();
-        flags |= O_DIRECTORY;
-    }
-    if (names.empty()) {
-        errno = ENOENT;
-        return -1;
-    }
-    // Taken as it stands, a root or a ".." would lead out of the folder.
-    if (relative.has_root_path() || std::ranges::find(names, Path("..")) != names.end()) {
-        errno = EXDEV;
-        return -1;
-    }
-    std::optional<FileDescriptor> reached;
-    const auto current = [&] { return reached ? reached->Get() : folder; };
-    for (std::size_t i = 0; i + 1 < names.size(); ++i) {
-        const int next = openat(current(), names[i].c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (next < 0)
-            return -1;
-        reached.emplace(next);
-    }
-    return openat(current(), names.back().c_str(), flags, 0644);
-}
-
-} // namespace
-
-int OpenBeneath(int folder, const Path& relative, int flags, Resolution resolution) {
-    flags |= O_CLOEXEC | O_NOFOLLOW | ((flags & O_PATH) != 0 ? 0 : O_NONBLOCK);
-    if (resolution == Resolution::System && hasOpenBeneath.load(std::memory_order_relaxed)) {
-        open_how how{};
-        how.flags = static_cast<std::uint64_t>(flags);
-        how.resolve = RESOLVE_BENEATH | RESOLVE_NO_SYMLINKS | RESOLVE_NO_MAGICLINKS;
-        const long descriptor = syscall(SYS_openat2, folder, relative.c_str(), &how, sizeof how);
-        if (descriptor >= 0 || errno != ENOSYS)
-            return static_cast<int>(descriptor);
-        hasOpenBeneath.store(false, std::memory_order_relaxed);
-    }
-    return OpenNameByName(folder, relative, flags);
-}
-
-namespace {
-
 /// Throws the FileError of the last failed call.
 [[noreturn]] void Fail(const char* action, const Path& path) {
     const std::error_code error = errno != 0 ? LastError() : std::make_error_code(std::errc::io_error);
     throw FileError(std::string("cannot ") + action + ' ' + path.string() + ": " + error.message(), error);
 }
 
-/// A path below a held folder, taken as the folder that holds its last name, reached as OpenBeneath does, and that
-/// name. An empty name stands for the held folder itself.
-struct Place {
-    FileDescriptor folder;
-    std::string name;
-};
-
-/// Where the path leads, or nothing, with errno set, when that cannot be reached without a link or outside the folder.
-std::optional<Place> Reach(int root, const Path& relative) {
-    const bool isRoot = relative == ".";
-    Place place{
-        FileDescriptor(OpenBeneath(root, isRoot || !relative.has_parent_path() ? Path(".") : relative.parent_path(),
-                                   O_PATH | O_DIRECTORY)),
-        isRoot ? std::string() : relative.filename().string()};
-    if (place.name == "..")
-        errno = EXDEV;
-    if (place.folder.Get() < 0 || place.name == "..")
-        return std::nullopt;
-    return place;
+/// Throws the FileError of the last failed call at a path below the held folder. Where something stands in the way,
+/// such as a link, the error names it and where it stands, whichever way the path was followed.
+[[noreturn]] void FailBeneath(const FolderLock& lock, const Path& relative, bool wantsFolder, const char* action,
+                              const Path& full) {
+    const int error = errno;
+    if (error == ELOOP || error == ENOTDIR || error == EISDIR || error == EEXIST) {
+        if (const std::optional<Obstacle> obstacle = FindObstacle(lock.Descriptor(), relative, wantsFolder)) {
+            const Path at = lock.Folder() / obstacle->relative;
+            const std::string what = obstacle->isLink
+                                         ? fmt::format("{} is a link to {}, which the game does not follow",
+                                                       at.string(), obstacle->target.string())
+                                         : fmt::format("{} is not a folder", at.string());
+            throw ForeignEntry(fmt::format("cannot {} {}: {}", action, full.string(), what), at,
+                               std::make_error_code(obstacle->isLink ? std::errc::too_many_symbolic_link_levels
+                                                                     : std::errc::not_a_directory));
+        }
+    }
+    if (error == EISDIR)
+        throw ForeignEntry(fmt::format("cannot {} {}: it is a folder", action, full.string()), full,
+                           std::make_error_code(std::errc::is_a_directory));
+    if (error == EEXIST)
+        throw ForeignEntry(
+            fmt::format("cannot {} {}: something else was put at its name meanwhile", action, full.string()), full,
+            std::make_error_code(std::errc::file_exists));
+    errno = error;
+    Fail(action, full);
 }
 
 /// The same, but one that cannot be reached is a failure of the action.
-Place Find(int root, const Path& full, const Path& relative, const char* action) {
-    std::optional<Place> place = Reach(root, relative);
+Place Find(const FolderLock& lock, const Path& full, const Path& relative, const char* action) {
+    std::optional<Place> place = Reach(lock.Descriptor(), relative);
     if (!place)
-        Fail(action, full);
+        FailBeneath(lock, relative.parent_path(), true, action, full);
     return std::move(*place);
 }
 
@@ -305,7 +263,7 @@ std::vector<Path> DiskFiles::List(const Path& folder) {
     if (const std::optional<Path> relative = Beneath(folder)) {
         const int opened = OpenBeneath(lock_->Descriptor(), *relative, O_RDONLY | O_DIRECTORY);
         if (opened < 0)
-            Fail("list", folder);
+            FailBeneath(*lock_, *relative, true, "list", folder);
         for (const std::string& name : NamesIn(opened, folder))
             entries.push_back(folder / name);
     } else {
@@ -331,7 +289,7 @@ std::string DiskFiles::ReadOwnFileUpTo(const Path& file, std::size_t limit) {
     const std::optional<Path> relative = Beneath(file);
     if (!relative)
         return ReadRegular(file, O_NOFOLLOW, limit);
-    const Place place = Find(lock_->Descriptor(), file, *relative, "read");
+    const Place place = Find(*lock_, file, *relative, "read");
     if (place.name.empty()) {
         errno = EISDIR;
         Fail("read", file);
@@ -347,7 +305,7 @@ void DiskFiles::Write(const Path& file, std::string_view bytes) {
     BeforeChanging(file);
     const std::optional<Path> relative = Beneath(file);
     const std::optional<Place> place =
-        relative ? std::optional<Place>(Find(lock_->Descriptor(), file, *relative, "write")) : std::nullopt;
+        relative ? std::optional<Place>(Find(*lock_, file, *relative, "write")) : std::nullopt;
     const int folder = place ? place->folder.Get() : AT_FDCWD;
     const std::string name = place ? place->name : file.string();
     if (name.empty()) {
@@ -355,10 +313,23 @@ void DiskFiles::Write(const Path& file, std::string_view bytes) {
         Fail("write", file);
     }
     // A link at the name is removed, not followed, and nothing planted there between the two steps is opened.
-    if (unlinkat(folder, name.c_str(), 0) != 0 && errno != ENOENT)
+    if (unlinkat(folder, name.c_str(), 0) != 0 && errno != ENOENT) {
+        if (relative)
+            FailBeneath(*lock_, *relative, false, "write", file);
         Fail("write", file);
+    }
     BeforeCreating(file);
-    const OpenFile opened(folder, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, file, "write");
+    const OpenFile opened = [&] {
+        try {
+            return OpenFile(folder, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, file, "write");
+        } catch (const FileError& failure) {
+            if (!relative || failure.Code() != std::errc::file_exists)
+                throw;
+            // Whatever stands there now was put there after the removal, by something other than this game.
+            errno = EEXIST;
+            FailBeneath(*lock_, *relative, false, "write", file);
+        }
+    }();
     while (!bytes.empty())
         bytes.remove_prefix(opened.Checked(write(opened.Descriptor(), bytes.data(), bytes.size())));
     // Lets the disk begin on the bytes at once, without waiting for it: the Flush that follows waits less, and files
@@ -375,7 +346,9 @@ void DiskFiles::Flush(const Path& path) {
         return;
     }
     const FileDescriptor opened(OpenBeneath(lock_->Descriptor(), *relative, O_RDONLY));
-    if (opened.Get() < 0 || fsync(opened.Get()) != 0)
+    if (opened.Get() < 0)
+        FailBeneath(*lock_, *relative, false, "flush", path);
+    if (fsync(opened.Get()) != 0)
         Fail("flush", path);
 }
 
@@ -390,15 +363,17 @@ void DiskFiles::CreateFolders(const Path& folder) {
     }
     // One folder at a time, each opened from the one before it; one that is a link is refused, never entered.
     std::optional<FileDescriptor> reached;
+    Path way;
     for (const Path& name : *relative) {
         if (name == ".")
             continue;
+        way /= name;
         const int current = reached ? reached->Get() : lock_->Descriptor();
         if (name == ".." || (mkdirat(current, name.c_str(), 0755) != 0 && errno != EEXIST))
             Fail("create", folder);
         const int next = openat(current, name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         if (next < 0)
-            Fail("create", folder);
+            FailBeneath(*lock_, way, true, "create", folder);
         reached.emplace(next);
     }
 }
@@ -406,7 +381,7 @@ void DiskFiles::CreateFolders(const Path& folder) {
 void DiskFiles::Remove(const Path& path) {
     BeforeChanging(path);
     if (const std::optional<Path> relative = Beneath(path)) {
-        const Place place = Find(lock_->Descriptor(), path, *relative, "remove");
+        const Place place = Find(*lock_, path, *relative, "remove");
         if (place.name.empty()) {
             errno = EBUSY;
             Fail("remove", path);
@@ -435,8 +410,8 @@ void DiskFiles::Rename(const Path& from, const Path& to) {
         errno = EXDEV;
         Fail("rename", from);
     }
-    const Place moved = Find(lock_->Descriptor(), from, *source, "rename");
-    const Place place = Find(lock_->Descriptor(), to, *target, "rename");
+    const Place moved = Find(*lock_, from, *source, "rename");
+    const Place place = Find(*lock_, to, *target, "rename");
     if (moved.name.empty() || place.name.empty()) {
         errno = EBUSY;
         Fail("rename", from);

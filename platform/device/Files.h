@@ -40,6 +40,20 @@ public:
                     std::make_error_code(std::errc::file_too_large)) {}
 };
 
+/// Something that the game never puts there stands in the way: a link, or an entry of another kind than the one that
+/// belongs at the name, such as a folder where a file is written. The message names it and where it stands.
+class ForeignEntry : public FileError {
+public:
+    ForeignEntry(const std::string& message, Path entry, std::error_code code = {})
+        : FileError(message, code), entry_(std::move(entry)) {}
+
+    /// Where it stands.
+    const Path& Entry() const { return entry_; }
+
+private:
+    Path entry_;
+};
+
 /// An open file's descriptor, closed when this goes.
 class FileDescriptor {
 public:

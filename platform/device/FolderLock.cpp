@@ -63,8 +63,10 @@ FolderLock::FolderLock(const Path& folder) : held_(std::make_shared<Held>(folder
     if (IsHeldElsewhere(error))
         throw FatalError(fmt::format("another game is using the data folder {}; close that one first, or choose "
                                      "another folder with --data-dir",
-                                     folder.string()));
-    throw FatalError(fmt::format("the data folder {} cannot be written ({})", folder.string(), error.message()));
+                                     folder.string()),
+                         FatalError::Cause::FolderInUse, folder.string());
+    throw FatalError(fmt::format("the data folder {} cannot be written ({})", folder.string(), error.message()),
+                     FatalError::Cause::DataFolder, folder.string());
 }
 
 const Path& FolderLock::Folder() const { return held_->folder; }
@@ -90,7 +92,7 @@ void FolderLock::Confirm() {
     // Its files land in the folder held, so none of them goes into the one at the path; all that a change under way
     // could still do there is leave it half made.
     if (held_->works > 0)
-        throw FolderInUse(
+        throw FolderReplaced(
             fmt::format("the data folder {} was replaced while this game was changing it", folder.string()),
             std::make_error_code(std::errc::device_or_resource_busy));
     std::error_code ignored;
@@ -100,7 +102,7 @@ void FolderLock::Confirm() {
     if (descriptor < 0) {
         if (IsHeldElsewhere(error))
             throw FolderInUse("another game has taken " + folder.string(), error);
-        throw FileError("cannot lock " + folder.string() + ": " + error.message(), error);
+        throw FolderReplaced("cannot lock " + folder.string() + ": " + error.message(), error);
     }
     close(std::exchange(held_->descriptor, descriptor));
 }

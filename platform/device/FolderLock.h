@@ -13,6 +13,13 @@ public:
     using FileError::FileError;
 };
 
+/// The folder at the data folder's path is no longer the one held, and this game cannot go on in it: a change was under
+/// way when it was exchanged, or the folder there now cannot be taken.
+class FolderReplaced : public FolderInUse {
+public:
+    using FolderInUse::FolderInUse;
+};
+
 /// Keeps every other game out of a data folder for as long as it lives. The lock is the system's own, on the folder
 /// itself, so no file in it can be removed or replaced to let another game in, and it ends with the process however
 /// that ends. Its copies are the same lock.
@@ -33,8 +40,9 @@ public:
     int Descriptor() const noexcept;
     /// Before the folder is changed. Should the folder at its path be another one than the folder held, as when the
     /// folder was removed or moved away while the game ran, a game started since may have taken it: that folder is
-    /// taken in turn, or a FolderInUse is thrown. While a Work is under way, no other folder is taken: the change
-    /// is refused with a FolderInUse instead.
+    /// taken in turn, or a FolderInUse is thrown: a FolderReplaced when that folder cannot be taken for another
+    /// reason than a game that holds it. While a Work is under way, no other folder is taken: the change is refused
+    /// with a FolderReplaced instead.
     void Confirm();
 
     /// A change of several steps, such as a save, which goes to one folder from its first step to its last. It

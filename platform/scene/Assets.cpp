@@ -14,7 +14,8 @@ Assets::Assets(std::filesystem::path root, std::filesystem::path overlay)
     : root_(std::move(root)), overlay_(std::move(overlay)) {
     std::error_code ignored;
     if (!std::filesystem::is_directory(root_, ignored))
-        throw FatalError("the asset folder is missing: " + root_.string());
+        throw FatalError("the asset folder is missing: " + root_.string(), FatalError::Cause::Installation,
+                         root_.string());
 }
 
 std::filesystem::path Assets::Locate(std::string_view file) const {
@@ -31,7 +32,7 @@ std::string Assets::Read(std::string_view file) const {
     try {
         return InstalledFiles().Read(Locate(file));
     } catch (const FileError& failure) {
-        throw FatalError(failure.what());
+        throw FatalError(failure.what(), FatalError::Cause::Installation, Locate(file).string());
     }
 }
 

@@ -124,7 +124,8 @@ void Templates::BuildEvery(Node& holder) {
     for (const std::string& path : TemplateName::All())
         if (!assets_.HasTemplate(path))
             throw FatalError(fmt::format("the game opens the template \"{}\", but there is no {}", path,
-                                         assets_.Locate(Assets::TemplateFile(path)).string()));
+                                         assets_.Locate(Assets::TemplateFile(path)).string()),
+                             FatalError::Cause::Installation, assets_.Locate(Assets::TemplateFile(path)).string());
     for (const std::string& path : assets_.ResourcesIn("templates", ".xml"))
         BuildFile(path, holder, true);
     for (const std::string& scene : assets_.ResourcesIn("scenes", ".xml"))

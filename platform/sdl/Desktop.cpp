@@ -90,6 +90,23 @@ std::unique_ptr<Speaker> OpenSpeaker() {
     return std::make_unique<Speaker>();
 }
 
+void ShowMessageWindow(const std::string& title, const std::string& text) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return;
+    // Drivers whose windows nobody sees; SDL would still try the desktop's own message window past them.
+    const char* const driver = SDL_GetCurrentVideoDriver();
+    if (driver != nullptr && std::string_view(driver) != "dummy" && std::string_view(driver) != "offscreen") {
+        // The simple message window would name its button in English.
+        const SDL_MessageBoxButtonData button{
+            SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "确定"};
+        const SDL_MessageBoxData message{
+            SDL_MESSAGEBOX_ERROR, nullptr, title.c_str(), text.c_str(), 1, &button, nullptr};
+        if (int pressed = 0; SDL_ShowMessageBox(&message, &pressed) != 0)
+            Log::Warning("cannot show a message window: {}", SDL_GetError());
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 std::unique_ptr<UrlOpener> MakeBrowserOpener() { return std::make_unique<BrowserOpener>(); }
 
 } // namespace ink

@@ -21,7 +21,8 @@ FileDescriptor OpenFile(const Path& file) {
     try {
         return InstalledFiles().OpenToRead(file);
     } catch (const FileError& failure) {
-        throw FatalError("cannot load the font " + file.string() + ": " + failure.what());
+        throw FatalError("cannot load the font " + file.string() + ": " + failure.what(),
+                         FatalError::Cause::Installation, file.string());
     }
 }
 
@@ -31,7 +32,8 @@ Face Open(const Path& path, const FileDescriptor& file) {
     SDL_RWops* source = started == 0 ? OpenStream(file, path) : nullptr;
     Face face(source != nullptr ? TTF_OpenFontRW(source, 1, measuringSize) : nullptr, &TTF_CloseFont);
     if (!face)
-        throw FatalError("cannot load the font " + path.string() + ": " + TTF_GetError());
+        throw FatalError("cannot load the font " + path.string() + ": " + TTF_GetError(),
+                         FatalError::Cause::Installation, path.string());
     TTF_SetFontHinting(face.get(), TTF_HINTING_NONE);
     return face;
 }

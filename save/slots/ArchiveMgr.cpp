@@ -72,8 +72,13 @@ const char* SaveFailureText(const std::exception& failure) {
     // The game's own check has refused what it would write, before the disk was touched.
     if (dynamic_cast<const DamagedSave*>(&failure) != nullptr)
         return "存档失败，当前进度无法存为可载入的存档，原存档未改动";
+    if (dynamic_cast<const FolderReplaced*>(&failure) != nullptr)
+        return "存档失败，存档文件夹在游戏运行时被换掉了";
     if (dynamic_cast<const FolderInUse*>(&failure) != nullptr)
         return "存档失败，另一个游戏正在使用存档";
+    // A link, or a file where a folder belongs: the game wrote none of them, and does not write through them.
+    if (dynamic_cast<const ForeignEntry*>(&failure) != nullptr)
+        return "存档失败，存档文件夹里有游戏没有写过的文件";
     const auto* fileError = dynamic_cast<const FileError*>(&failure);
     const std::error_code code = fileError != nullptr ? fileError->Code() : std::error_code();
     if (code == std::errc::permission_denied || code == std::errc::operation_not_permitted ||

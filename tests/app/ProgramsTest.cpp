@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Application.h"
+#include "platform/device/FolderLock.h"
 #include "tests/support/GameTest.h"
 
 namespace ink {
@@ -148,6 +149,61 @@ TEST_F(ProgramsTest, ABrokenInstallationStopsTheStartWithAMessageThatNamesTheFil
             EXPECT_THAT(result.log, HasSubstr(name));
         EXPECT_THAT(result.log, Not(HasSubstr("所有文件加载成功！"))) << "the boot began";
     }
+}
+
+TEST_F(ProgramsTest, AStartThatCannotGoOnTellsThePlayerWhyAndWhereInChinese) {
+    struct Case {
+        const char* what;
+        std::function<void()> breakTheStart;
+        std::string says;
+        /// The file or folder that the text names.
+        std::function<Path()> names;
+    };
+    std::optional<FolderLock> otherGame;
+    const Case cases[] = {
+        {"a data folder below a file",
+         [&] {
+             DiskFiles().Write(Scratch() / "file", "");
+             options.dataFolder = Scratch() / "file/data";
+         },
+         "存档文件夹无法使用，游戏无法启动。", [&] { return options.dataFolder; }},
+        {"a link in place of the tables' folder",
+         [&] {
+             DiskFiles().CreateFolders(options.dataFolder);
+             std::filesystem::create_directory_symlink(Scratch(), options.dataFolder / "res");
+         },
+         "存档文件夹无法使用，游戏无法启动。", [&] { return options.dataFolder / "res"; }},
+        {"another game on the data folder",
+         [&] {
+             DiskFiles().CreateFolders(options.dataFolder);
+             otherGame.emplace(options.dataFolder);
+         },
+         "另一个游戏正在使用存档文件夹，请先关闭那个游戏。", [&] { return options.dataFolder; }},
+        {"a template missing",
+         [&] {
+             options.assets = Install();
+             std::filesystem::remove(options.assets / "templates/UIPanel/CloneItem.xml");
+         },
+         "游戏文件缺失或无法读取，请重新安装游戏。",
+         [&] { return options.assets / "templates/UIPanel/CloneItem.xml"; }},
+    };
+    const Options usual = options;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        Quit();
+        options = usual;
+        DiskFiles().Remove(options.dataFolder);
+        each.breakTheStart();
+        try {
+            StartToTitle();
+            ADD_FAILURE() << "the game started";
+        } catch (const FatalError& failure) {
+            EXPECT_EQ(StartFailureText(failure), each.says + "\n\n" + each.names().string());
+        }
+        otherGame.reset();
+        ForgiveErrors("");
+    }
+    options = usual;
 }
 
 TEST_F(ProgramsTest, APictureThatCannotBeReadIsLoggedOnceAndLeftOutAndTheGameGoesOn) {

@@ -215,7 +215,8 @@ TEST_F(DataFolder, NoSlotEverHoldsFilesOfTwoCareersWhenASecondGameStartsDuringAS
         ASSERT_TRUE(other);
         EXPECT_EQ(saved, !each.secondPlays);
         if (each.secondPlays) {
-            EXPECT_TRUE(Sees("存档失败，另一个游戏正在使用存档"));
+            // The folder was exchanged under the save, and the other game took the one put in its place.
+            EXPECT_TRUE(Sees("存档失败，存档文件夹在游戏运行时被换掉了"));
             // Nor do the preferences go into the other game's folder.
             TheDevice().preferences->SetText("mark", "first");
             TheDevice().preferences->FlushNow();
@@ -285,7 +286,9 @@ TEST_F(DataFolder, ALinkPlantedRightBeforeAFileIsCreatedIsNotWrittenThrough) {
         }
     });
     EXPECT_FALSE(ArchiveMgr::Instance->SaveArchive(2));
-    ExpectError("File exists");
+    EXPECT_TRUE(Sees("存档失败，存档文件夹里有游戏没有写过的文件"));
+    ExpectError(
+        (SlotFolder(2).string() + ".new/JsonPerson.json is a link to " + (outside / SlotFile::person).string()));
     EXPECT_EQ(planted, 1);
     EXPECT_EQ(FilesIn(outside), (SlotFiles{{SlotFile::person, "outside"}}));
     EXPECT_EQ(FilesIn(SlotFolder(2)), SerialSlot());
@@ -351,7 +354,7 @@ TEST_F(DataFolder, AFolderReplacedDuringASaveGetsNoFileOfThatSave) {
         other->CloseInput();
         EXPECT_EQ(other->ExitCode(120), 0);
         EXPECT_FALSE(saved);
-        EXPECT_TRUE(Sees("存档失败，另一个游戏正在使用存档"));
+        EXPECT_TRUE(Sees("存档失败，存档文件夹在游戏运行时被换掉了"));
         ExpectError("was replaced while this game was changing it");
 
         // The career that was saved before keeps every byte where it was, and the second one's slot is its own.
@@ -528,17 +531,14 @@ TEST_F(DataFolder, NoLinkOnTheWayToAFileLeadsTheGameOutsideItsFolder) {
         {"archives_1/ArchiveMsg.json.damaged", "ArchiveMsg.json", Act::Save, false},
         {"archives_1/DraftFile.json.damaged", "DraftFile.json", Act::Save, false},
     };
-    // What the game says when a link stands where it goes: a link followed no further, or one taken for no folder.
-    const std::string reasons[] = {std::make_error_code(std::errc::too_many_symbolic_link_levels).message(),
-                                   std::make_error_code(std::errc::not_a_directory).message(), "link"};
-    // Every failure names the link, or a path through it, and such a reason; the count of the tables is a summary.
-    const auto expectOnlyTheLink = [&](const std::vector<std::string>& failures, const Path& link) {
+    // Every failure names the link, where it stands and where it points, whichever way the game opens its files, in
+    // place of the system's reason; the count of the tables is a summary.
+    const auto expectOnlyTheLink = [&](const std::vector<std::string>& failures, const Path& link, const Path& target) {
         for (const std::string& failure : failures)
             if (!failure.ends_with("个文件加载失败！")) {
-                EXPECT_THAT(failure, HasSubstr(link.string()));
-                EXPECT_TRUE(std::ranges::any_of(reasons, [&](const auto& reason) {
-                    return failure.find(reason) != std::string::npos;
-                })) << failure;
+                EXPECT_THAT(failure, AllOf(HasSubstr(link.string() + " is a link to " + target.string()),
+                                           Not(HasSubstr("Too many levels of symbolic links")),
+                                           Not(HasSubstr("Not a directory"))));
             }
     };
     // Named as the files that the game writes, so that any that it wrote or replaced here would show.
@@ -581,6 +581,7 @@ TEST_F(DataFolder, NoLinkOnTheWayToAFileLeadsTheGameOutsideItsFolder) {
                 EnterSlot(2);
                 Main::SetMoney(777);
                 succeeded = ArchiveMgr::Instance->SaveArchive(1) && Errors().empty();
+                EXPECT_EQ(Sees("存档失败，存档文件夹里有游戏没有写过的文件"), linked && each.isInTheWay);
                 break;
             case Act::Upload: {
                 StartEmpty();
@@ -603,7 +604,7 @@ TEST_F(DataFolder, NoLinkOnTheWayToAFileLeadsTheGameOutsideItsFolder) {
             EXPECT_EQ(succeeded, !linked || !each.isInTheWay);
             if (linked && each.isInTheWay) {
                 EXPECT_THAT(failures, testing::Not(testing::IsEmpty()));
-                expectOnlyTheLink(failures, link);
+                expectOnlyTheLink(failures, link, outside / each.target);
             } else {
                 EXPECT_THAT(failures, testing::IsEmpty());
             }

@@ -44,7 +44,7 @@ protected:
     /// The driver on the data folder, under the limit, answering these commands.
     std::vector<nlohmann::json> Play(std::string_view commands, const std::string& logFile) {
         Process game("inkyears-drive", {"--data-dir", options.dataFolder.string(), "--seed", "1"}, Scratch() / logFile,
-                     addressSpace);
+                     {.addressSpace = addressSpace});
         std::vector<nlohmann::json> answers = Answers(game, commands);
         EXPECT_EQ(game.ExitCode(60), 0) << game.ErrorOutput();
         for (const nlohmann::json& answer : answers)

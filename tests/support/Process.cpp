@@ -4,10 +4,15 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstddef>
 #include <fcntl.h>
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <poll.h>
-#include <spawn.h>
 #include <stdexcept>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -28,15 +33,35 @@ std::array<int, 2> Pipe() {
     return ends;
 }
 
+#if defined(__x86_64__)
+constexpr std::uint32_t thisMachine = AUDIT_ARCH_X86_64;
+#elif defined(__aarch64__)
+constexpr std::uint32_t thisMachine = AUDIT_ARCH_AARCH64;
+#endif
+
+/// Answers openat2 with the error and lets everything else through. A call made as for another machine is let
+/// through too: the numbers of calls differ between machines.
+std::array<sock_filter, 6> RefusingOpenat2(int error) {
+    return {{
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, thisMachine, 0, 3),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_openat2, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (static_cast<std::uint32_t>(error) & SECCOMP_RET_DATA)),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    }};
+}
+
 } // namespace
 
 Process::Process(const std::string& program, const std::vector<std::string>& arguments, const Path& errorFile,
-                 std::optional<std::size_t> addressSpace)
+                 Conditions conditions)
     : errorFile_(errorFile) {
     const Path folder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
     // The shell sets the limit for itself and so for the program that it becomes, and lets an emulator named in
     // INK_EMULATOR run a program built for another machine.
-    const std::string limit = addressSpace ? fmt::format("ulimit -v {} && ", *addressSpace / 1024) : "";
+    const std::string limit =
+        conditions.addressSpace ? fmt::format("ulimit -v {} && ", *conditions.addressSpace / 1024) : "";
     std::vector<std::string> words{"/bin/sh", "-c",
                                    limit + "SDL_VIDEODRIVER=dummy SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=none "
                                            "exec $INK_EMULATOR \"$0\" \"$@\"",
@@ -49,18 +74,26 @@ Process::Process(const std::string& program, const std::vector<std::string>& arg
 
     const std::array<int, 2> input = Pipe();
     const std::array<int, 2> output = Pipe();
-    posix_spawn_file_actions_t actions{};
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const int failure = posix_spawn(&id_, "/bin/sh", &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
+    // All that the child needs is made before it exists: between the fork and the exec, it only makes system calls.
+    std::array<sock_filter, 6> filter = RefusingOpenat2(conditions.openat2Error.value_or(0));
+    const sock_fprog filtering{static_cast<unsigned short>(filter.size()), filter.data()};
+    id_ = fork();
+    if (id_ == 0) {
+        const int error = open(errorFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (error < 0 || dup2(input[0], STDIN_FILENO) < 0 || dup2(output[1], STDOUT_FILENO) < 0 ||
+            dup2(error, STDERR_FILENO) < 0)
+            _exit(127);
+        if (conditions.openat2Error && (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
+                                        prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filtering) != 0))
+            _exit(126);
+        execve("/bin/sh", argv.data(), environ);
+        _exit(127);
+    }
     close(input[0]);
     close(output[1]);
     input_ = input[1];
     output_ = output[0];
-    if (failure != 0)
+    if (id_ < 0)
         throw std::runtime_error("cannot start " + program);
 }
 

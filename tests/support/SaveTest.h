@@ -30,8 +30,8 @@ protected:
     /// Makes the folder hold exactly these files.
     static void Put(const Path& folder, const SlotFiles& files);
     static SlotFiles FilesIn(const Path& folder);
-    /// Every folder and file below the folder, by relative path, with a link taken as itself, so that what one points
-    /// to is never read: a folder's bytes are "/", and a link's are "-> " and where it points.
+    /// Every folder and file below the folder, by relative path, and a link taken as itself, so that what one points
+    /// to is never read: a link's bytes are "-> " and where it points, a folder's are "/".
     static std::map<std::string, std::string> EverythingAsItStands(const Path& folder);
     /// The files of a slot but its summary, which holds the time.
     SlotFiles GameIn(int slot) const;
