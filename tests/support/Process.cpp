@@ -55,7 +55,7 @@ std::array<sock_filter, 6> RefusingOpenat2(int error) {
 } // namespace
 
 Process::Process(const std::string& program, const std::vector<std::string>& arguments, const Path& errorFile,
-                 Conditions conditions)
+                 RunConditions conditions)
     : errorFile_(errorFile) {
     const Path folder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
     // The shell sets the limit for itself and so for the program that it becomes, and lets an emulator named in

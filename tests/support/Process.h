@@ -12,21 +12,21 @@
 
 namespace ink {
 
+/// What the program runs under, as a sandbox or a small machine would have it.
+struct RunConditions {
+    /// The program may use no more than that many bytes of address space, as with ulimit -v.
+    std::optional<std::size_t> addressSpace = std::nullopt;
+    /// A system-call filter answers every openat2 with that error, as some sandboxes do, and lets every other
+    /// call through.
+    std::optional<int> openat2Error = std::nullopt;
+};
+
 /// One of the game's programs, which lie beside the test program, running for real with no display and no sound. Its
 /// standard input stays open until the test closes it, and its standard error goes to a file.
 class Process {
 public:
-    /// What the program runs under, as a sandbox or a small machine would have it.
-    struct Conditions {
-        /// The program may use no more than that many bytes of address space, as with ulimit -v.
-        std::optional<std::size_t> addressSpace = std::nullopt;
-        /// A system-call filter answers every openat2 with that error, as some sandboxes do, and lets every other
-        /// call through.
-        std::optional<int> openat2Error = std::nullopt;
-    };
-
     Process(const std::string& program, const std::vector<std::string>& arguments, const Path& errorFile,
-            Conditions conditions = {});
+            RunConditions conditions = {});
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;
     /// Kills the program if it still runs.
