@@ -146,13 +146,13 @@ TEST_F(FansCommentTest, AToastOverTheCommentsShowsNothingOfThemThroughItsBacking
     for (const char* toast : {"夜晚中，无法加速", "作息时间：07:00-24:00", "您还未创建书稿"}) {
         SCOPED_TRACE(toast);
         PanelMgr::Instance->OpenFloatWindow(toast);
-        Frames(20);
+        // The screen as the toast shows it whole, in the frames that it settles in before its fade begins.
+        CheckScreen("toast-over-comments");
         const Rect backing = FindInScene("FloatWindowPanel/trans_content")->CanvasRect();
         EXPECT_TRUE(std::ranges::any_of(comments->Children(), [&](const Node* bar) {
             return bar->IsActive() && !bar->CanvasRect().Intersection(backing).IsEmpty();
         })) << "the toast lies over the comments";
         EXPECT_TRUE(insideTheBacking(true) == insideTheBacking(false));
-        CheckScreen("toast-over-comments");
         RunUntil([&] { return !IsShown("FloatWindowPanel"); });
     }
 }
