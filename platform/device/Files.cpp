@@ -82,36 +82,8 @@ FileDescriptor OpenRegular(const Path& file, int flags = 0) {
     return opened.Release();
 }
 
-/// The bytes of an open file, which must be a regular one of no more than `limit` bytes. Its size is looked at before
-/// any byte is read, and a file too large for the memory left is a failure to read it like any other.
-std::string ReadOpened(int descriptor, const Path& file, std::size_t limit = noLimit) {
-    struct stat status {};
-    Checked(fstat(descriptor, &status), "read", file);
-    RequireRegular(status, file);
-    const auto size = static_cast<std::uintmax_t>(status.st_size);
-    if (size > limit)
-        throw FileTooLarge(file, size, limit);
-    try {
-        std::string bytes;
-        bytes.reserve(static_cast<std::size_t>(size));
-        // Not cleared: every byte of it that is used has been read first.
-        std::array<char, 16384> block;
-        while (const ssize_t count = read(descriptor, block.data(), block.size())) {
-            bytes.append(block.data(), Checked(count, "read", file));
-            // It may grow while it is read.
-            if (bytes.size() > limit)
-                throw FileTooLarge(file, bytes.size(), limit);
-        }
-        return bytes;
-    } catch (const std::bad_alloc&) {
-        throw FileError(
-            fmt::format("cannot read {}: its {} bytes do not fit into the memory left", file.string(), size),
-            std::make_error_code(std::errc::not_enough_memory));
-    }
-}
-
 std::string ReadRegular(const Path& file, int flags, std::size_t limit = noLimit) {
-    return ReadOpened(OpenRegular(file, flags).Get(), file, limit);
+    return ReadOpenFile(OpenRegular(file, flags).Get(), file, limit);
 }
 
 /// Throws the FileError of the last failed call.
@@ -214,6 +186,32 @@ FileDescriptor::~FileDescriptor() {
         close(descriptor_);
 }
 
+std::string ReadOpenFile(int descriptor, const Path& file, std::size_t limit) {
+    struct stat status {};
+    Checked(fstat(descriptor, &status), "read", file);
+    RequireRegular(status, file);
+    const auto size = static_cast<std::uintmax_t>(status.st_size);
+    if (size > limit)
+        throw FileTooLarge(file, size, limit);
+    try {
+        std::string bytes;
+        bytes.reserve(static_cast<std::size_t>(size));
+        // Not cleared: every byte of it that is used has been read first.
+        std::array<char, 16384> block;
+        while (const ssize_t count = read(descriptor, block.data(), block.size())) {
+            bytes.append(block.data(), Checked(count, "read", file));
+            // It may grow while it is read.
+            if (bytes.size() > limit)
+                throw FileTooLarge(file, bytes.size(), limit);
+        }
+        return bytes;
+    } catch (const std::bad_alloc&) {
+        throw FileError(
+            fmt::format("cannot read {}: its {} bytes do not fit into the memory left", file.string(), size),
+            std::make_error_code(std::errc::not_enough_memory));
+    }
+}
+
 void Files::Replace(const Path& file, std::string_view bytes) {
     AsOneChange(file, [&] {
         const Path draft = file.string() + ".new";
@@ -298,7 +296,7 @@ std::string DiskFiles::ReadOwnFileUpTo(const Path& file, std::size_t limit) {
     if (struct stat status{}; fstatat(place.folder.Get(), place.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0)
         RequireRegular(status, file);
     const OpenFile opened(place.folder.Get(), place.name, O_RDONLY | O_NOFOLLOW, file, "read");
-    return ReadOpened(opened.Descriptor(), file, limit);
+    return ReadOpenFile(opened.Descriptor(), file, limit);
 }
 
 void DiskFiles::Write(const Path& file, std::string_view bytes) {

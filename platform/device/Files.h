@@ -68,6 +68,11 @@ private:
     int descriptor_;
 };
 
+/// The bytes of an open file, which must be a regular one of no more than `limit` bytes. Its size is looked at before
+/// any byte is read, and a file too large for the memory left is a failure to read it like any other: every failure
+/// is a FileError, which names the file as `file`.
+std::string ReadOpenFile(int descriptor, const Path& file, std::size_t limit);
+
 /// What stands at a name. A link is taken as itself, never as what it points to.
 enum class EntryKind { None, File, Folder, Link, Other };
 

@@ -1,6 +1,5 @@
 #include "platform/device/ParentFolder.h"
 
-#include <array>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -63,30 +62,9 @@ std::string ParentFolder::ReadOwnFileUpTo(const Path& relative, std::size_t limi
         Fail("read", path);
     }
     const FileDescriptor file(OpenBeneath(folder_.Get(), relative, O_RDONLY));
-    struct stat status {};
-    if (file.Get() < 0 || fstat(file.Get(), &status) != 0)
+    if (file.Get() < 0)
         Fail("read", path);
-    if (!S_ISREG(status.st_mode))
-        FailAsNoFile("read", path);
-    const auto tooLarge = [&] {
-        return FileError(fmt::format("cannot read {}: it is larger than {} bytes", path.string(), limit));
-    };
-    if (static_cast<std::uintmax_t>(status.st_size) > limit)
-        throw tooLarge();
-    std::string bytes;
-    // Not cleared: every byte of it that is used has been read first.
-    std::array<char, 16384> block;
-    for (;;) {
-        const ssize_t count = read(file.Get(), block.data(), block.size());
-        if (count == 0)
-            return bytes;
-        if (count < 0 && errno != EINTR)
-            Fail("read", path);
-        bytes.append(block.data(), count < 0 ? 0 : static_cast<std::size_t>(count));
-        // It may grow while it is read.
-        if (bytes.size() > limit)
-            throw tooLarge();
-    }
+    return ReadOpenFile(file.Get(), path, limit);
 }
 
 void ParentFolder::RemoveFile(const Path& relative) const {

@@ -97,6 +97,8 @@ TEST_F(LargeFiles, AHugeFileIsRefusedOrSetAsideAsItsKindIsAndEveryCareerStays) {
         // The game's own copies of installed files, which every start replaces where they differ.
         {"theVersion.txt", nullptr, true, true},
         {"res/DataTable/taskSetting.json", nullptr, true, true},
+        // A record of the legacy layout, beside the data folder, which stays where it is. Last, as nothing removes it.
+        {"../dataarchives_1/RoleDataModel", "../dataarchives_1/RoleDataModel", true, true},
     };
     // Told apart by their money.
     SlotFiles first = DraftSlot();
