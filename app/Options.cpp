@@ -8,6 +8,32 @@
 #include "platform/base/Errors.h"
 
 namespace ink {
+namespace {
+
+/// What the system said, in words that tell a player what to mend; nothing where it said nothing that would help.
+const char* ReasonText(std::error_code reason) {
+    if (!reason)
+        return nullptr;
+    if (reason == std::errc::too_many_symbolic_link_levels)
+        return "原因：下面这一项是一个链接，游戏不经由链接读写文件。";
+    if (reason == std::errc::not_a_directory)
+        return "原因：这条路径上有一项不是文件夹。";
+    if (reason == std::errc::is_a_directory)
+        return "原因：下面这一项应当是文件，却是一个文件夹。";
+    if (reason == std::errc::no_such_file_or_directory)
+        return "原因：下面这一项不存在。";
+    if (reason == std::errc::permission_denied || reason == std::errc::operation_not_permitted)
+        return "原因：没有读写它的权限。";
+    if (reason == std::errc::read_only_file_system)
+        return "原因：它所在的磁盘只能读，不能写。";
+    if (reason == std::errc::no_space_on_device)
+        return "原因：存储空间已满。";
+    if (reason == std::errc::file_too_large)
+        return "原因：下面这个文件远大于游戏所写的同类文件。";
+    return nullptr;
+}
+
+} // namespace
 
 std::string StartFailureText(const FatalError& failure) {
     std::string text;
@@ -22,6 +48,8 @@ std::string StartFailureText(const FatalError& failure) {
         text = "游戏文件缺失或无法读取，请重新安装游戏。";
         break;
     }
+    if (const char* reason = ReasonText(failure.Reason()))
+        text += std::string("\n") + reason;
     if (!failure.Where().empty())
         text += "\n\n" + failure.Where();
     return text;

@@ -71,8 +71,10 @@ bool Load(const TableNames& names, DataTable::List<Row>& list, DataTable::Map<Ro
         // The copy in the data folder: the installed one has been read and checked before. What stands in its way,
         // such as a link, is what the player must see to.
         const auto* foreign = dynamic_cast<const ForeignEntry*>(&failure);
+        const auto* fileError = dynamic_cast<const FileError*>(&failure);
         throw FatalError(fmt::format("the design table {} cannot be used: {}", file.string(), failure.what()),
-                         FatalError::Cause::DataFolder, (foreign != nullptr ? foreign->Entry() : file).string());
+                         FatalError::Cause::DataFolder, (foreign != nullptr ? foreign->Entry() : file).string(),
+                         fileError != nullptr ? fileError->Code() : std::error_code());
     }
     for (const Row& row : list) {
         if constexpr (std::is_same_v<Key, std::string>) {

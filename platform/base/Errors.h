@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <utility>
 
 namespace ink {
@@ -20,16 +21,20 @@ public:
         FolderInUse
     };
 
-    explicit FatalError(const std::string& message, Cause cause = Cause::Installation, std::string where = {})
-        : std::runtime_error(message), cause_(cause), where_(std::move(where)) {}
+    explicit FatalError(const std::string& message, Cause cause = Cause::Installation, std::string where = {},
+                        std::error_code reason = {})
+        : std::runtime_error(message), cause_(cause), where_(std::move(where)), reason_(reason) {}
 
     Cause GetCause() const { return cause_; }
     /// The file or folder at fault, where one is known.
     const std::string& Where() const { return where_; }
+    /// What the system said is wrong with it, where it said anything.
+    std::error_code Reason() const { return reason_; }
 
 private:
     Cause cause_;
     std::string where_;
+    std::error_code reason_;
 };
 
 } // namespace ink

@@ -17,7 +17,7 @@ FolderLock Take(const Path& folder) {
     std::filesystem::create_directories(folder, error);
     if (error)
         throw FatalError(fmt::format("the data folder {} cannot be created ({})", folder.string(), error.message()),
-                         FatalError::Cause::DataFolder, folder.string());
+                         FatalError::Cause::DataFolder, folder.string(), error);
     return FolderLock(folder);
 }
 
@@ -27,7 +27,7 @@ void RequireWritable(Files& files, const Path& folder) {
         files.Remove(folder / ".probe");
     } catch (const FileError& failure) {
         throw FatalError(fmt::format("the data folder {} cannot be written ({})", folder.string(), failure.what()),
-                         FatalError::Cause::DataFolder, folder.string());
+                         FatalError::Cause::DataFolder, folder.string(), failure.Code());
     }
 }
 

@@ -66,7 +66,7 @@ FolderLock::FolderLock(const Path& folder) : held_(std::make_shared<Held>(folder
                                      folder.string()),
                          FatalError::Cause::FolderInUse, folder.string());
     throw FatalError(fmt::format("the data folder {} cannot be written ({})", folder.string(), error.message()),
-                     FatalError::Cause::DataFolder, folder.string());
+                     FatalError::Cause::DataFolder, folder.string(), error);
 }
 
 const Path& FolderLock::Folder() const { return held_->folder; }

@@ -32,7 +32,7 @@ std::string Assets::Read(std::string_view file) const {
     try {
         return InstalledFiles().Read(Locate(file));
     } catch (const FileError& failure) {
-        throw FatalError(failure.what(), FatalError::Cause::Installation, Locate(file).string());
+        throw FatalError(failure.what(), FatalError::Cause::Installation, Locate(file).string(), failure.Code());
     }
 }
 

@@ -22,7 +22,7 @@ FileDescriptor OpenFile(const Path& file) {
         return InstalledFiles().OpenToRead(file);
     } catch (const FileError& failure) {
         throw FatalError("cannot load the font " + file.string() + ": " + failure.what(),
-                         FatalError::Cause::Installation, file.string());
+                         FatalError::Cause::Installation, file.string(), failure.Code());
     }
 }
 

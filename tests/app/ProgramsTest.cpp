@@ -166,13 +166,14 @@ TEST_F(ProgramsTest, AStartThatCannotGoOnTellsThePlayerWhyAndWhereInChinese) {
              DiskFiles().Write(Scratch() / "file", "");
              options.dataFolder = Scratch() / "file/data";
          },
-         "存档文件夹无法使用，游戏无法启动。", [&] { return options.dataFolder; }},
+         "存档文件夹无法使用，游戏无法启动。\n原因：这条路径上有一项不是文件夹。", [&] { return options.dataFolder; }},
         {"a link in place of the tables' folder",
          [&] {
              DiskFiles().CreateFolders(options.dataFolder);
              std::filesystem::create_directory_symlink(Scratch(), options.dataFolder / "res");
          },
-         "存档文件夹无法使用，游戏无法启动。", [&] { return options.dataFolder / "res"; }},
+         "存档文件夹无法使用，游戏无法启动。\n原因：下面这一项是一个链接，游戏不经由链接读写文件。",
+         [&] { return options.dataFolder / "res"; }},
         {"another game on the data folder",
          [&] {
              DiskFiles().CreateFolders(options.dataFolder);
