@@ -123,14 +123,16 @@ bool HoldsAlready(const SlotStore& slot, const SlotFiles& contents, const std::s
 /// cannot be one is logged, and stays where it is.
 std::optional<std::string> LegacyRecord(const ParentFolder& beside, const Path& folder) {
     const Path file = folder / SlotFile::record;
-    const EntryKind folderKind = beside.KindOf(folder);
-    const EntryKind kind = folderKind == EntryKind::Folder ? beside.KindOf(file) : folderKind;
-    if (kind == EntryKind::None)
+    if (const EntryKind folderKind = beside.KindOf(folder); folderKind != EntryKind::Folder) {
+        // A link, or a file at the folder's name, holds no record, whatever it points to or holds.
+        if (folderKind != EntryKind::None)
+            Log::Warning("{} is no folder, and is left where it is", beside.PathOf(folder).string());
         return std::nullopt;
-    const Path where = beside.PathOf(folderKind == EntryKind::Folder ? file : folder);
-    if (kind != EntryKind::File) {
-        Log::Warning("{} is no regular {}, and is left where it is", where.string(),
-                     folderKind == EntryKind::Folder ? "file" : "folder");
+    }
+    const Path where = beside.PathOf(file);
+    if (const EntryKind kind = beside.KindOf(file); kind != EntryKind::File) {
+        if (kind != EntryKind::None)
+            Log::Warning("{} is no regular file, and is left where it is", where.string());
         return std::nullopt;
     }
     std::string record;

@@ -290,6 +290,16 @@ bool IsWholeInOnePlace(const SlotFiles& career, const std::vector<Path>& places,
     });
 }
 
+TEST_F(LegacyLayout, AFileAtTheNameOfAFolderOfTheLegacyLayoutIsLeftWhereItIsAndNamedAsNoFolder) {
+    // A whole record, so that only its place keeps it from being moved.
+    DiskFiles().Write(Legacy(1), RecordOf(1));
+    Put(SlotFolder(1), JsonOf(1));
+    StartToTitle();
+    EXPECT_EQ(DiskFiles().Read(Legacy(1)), RecordOf(1));
+    EXPECT_EQ(Without(GameIn(1), {SlotFile::summary}), Without(JsonOf(1), {SlotFile::summary}));
+    EXPECT_TRUE(Logged(Legacy(1).string() + " is no folder, and is left where it is"));
+}
+
 TEST_F(LegacyLayout, EveryCareerIsWholeInOnePlaceWhereverAKillCutsTheMoveShortAndTheNextStartFinishesIt) {
     // Career 1 is in slot 1, and the single save, career 4, moves over it with its record. Slot 2 is of the legacy
     // layout, career 5, with its record beside it. The game has saved career 6 into slot 3 since an older record was
