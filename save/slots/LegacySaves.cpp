@@ -186,8 +186,9 @@ void ArchiveMgr::CheckOldArchive() {
 }
 
 void ArchiveMgr::FileCopy(const Path& sourceName, const Path& destName) {
+    // Only ever a file of a slot, so it has the bound of its kind.
     if (Files& files = *TheDevice().files; files.Exists(sourceName))
-        files.Copy(sourceName, destName);
+        files.Write(destName, files.ReadOwnFileUpTo(sourceName, LargestSlotFile(sourceName.filename().string())));
 }
 
 } // namespace ink

@@ -5,6 +5,7 @@
 
 #include "RoleInfo.pb.h"
 #include "day/author/Role.h"
+#include "platform/device/LargestFiles.h"
 #include "save/files/RecordDigest.h"
 #include "save/record/RoleDataModel.h"
 #include "save/slots/ArchiveMgr.h"
@@ -298,6 +299,19 @@ TEST_F(LegacyLayout, AFileAtTheNameOfAFolderOfTheLegacyLayoutIsLeftWhereItIsAndN
     EXPECT_EQ(DiskFiles().Read(Legacy(1)), RecordOf(1));
     EXPECT_EQ(Without(GameIn(1), {SlotFile::summary}), Without(JsonOf(1), {SlotFile::summary}));
     EXPECT_TRUE(Logged(Legacy(1).string() + " is no folder, and is left where it is"));
+}
+
+TEST_F(LegacyLayout, ACopyOfAFileOfASlotRefusesOneLargerThanAnyOfItsKindBeforeReadingIt) {
+    StartToTitle();
+    const Path source = SlotFolder(1) / SlotFile::house;
+    const Path copy = SlotFolder(2) / SlotFile::house;
+    DiskFiles().Write(source, "");
+    std::filesystem::resize_file(source, largestStateFile + 1);
+    EXPECT_THROW(ArchiveMgr::FileCopy(source, copy), FileTooLarge);
+    EXPECT_FALSE(DiskFiles().Exists(copy));
+    DiskFiles().Write(source, R"({"HouseJindu":100})");
+    ArchiveMgr::FileCopy(source, copy);
+    EXPECT_EQ(DiskFiles().Read(copy), R"({"HouseJindu":100})");
 }
 
 TEST_F(LegacyLayout, EveryCareerIsWholeInOnePlaceWhereverAKillCutsTheMoveShortAndTheNextStartFinishesIt) {
