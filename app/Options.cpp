@@ -1,6 +1,8 @@
 #include "app/Options.h"
 
 #include <iostream>
+#include <system_error>
+#include <utility>
 
 #include <CLI/CLI.hpp>
 
@@ -10,26 +12,23 @@
 namespace ink {
 namespace {
 
-/// What the system said, in words that tell a player what to mend; nothing where it said nothing that would help.
+/// What the system said, in words that tell a player what to mend; only what it says that would help.
+constexpr std::pair<std::errc, const char*> reasonTexts[] = {
+    {std::errc::too_many_symbolic_link_levels, "原因：下面这一项是一个链接，游戏不经由链接读写文件。"},
+    {std::errc::not_a_directory, "原因：这条路径上有一项不是文件夹。"},
+    {std::errc::is_a_directory, "原因：下面这一项应当是文件，却是一个文件夹。"},
+    {std::errc::no_such_file_or_directory, "原因：下面这一项不存在。"},
+    {std::errc::permission_denied, "原因：没有读写它的权限。"},
+    {std::errc::operation_not_permitted, "原因：没有读写它的权限。"},
+    {std::errc::read_only_file_system, "原因：它所在的磁盘只能读，不能写。"},
+    {std::errc::no_space_on_device, "原因：存储空间已满。"},
+    {std::errc::file_too_large, "原因：下面这个文件远大于游戏所写的同类文件。"},
+};
+
 const char* ReasonText(std::error_code reason) {
-    if (!reason)
-        return nullptr;
-    if (reason == std::errc::too_many_symbolic_link_levels)
-        return "原因：下面这一项是一个链接，游戏不经由链接读写文件。";
-    if (reason == std::errc::not_a_directory)
-        return "原因：这条路径上有一项不是文件夹。";
-    if (reason == std::errc::is_a_directory)
-        return "原因：下面这一项应当是文件，却是一个文件夹。";
-    if (reason == std::errc::no_such_file_or_directory)
-        return "原因：下面这一项不存在。";
-    if (reason == std::errc::permission_denied || reason == std::errc::operation_not_permitted)
-        return "原因：没有读写它的权限。";
-    if (reason == std::errc::read_only_file_system)
-        return "原因：它所在的磁盘只能读，不能写。";
-    if (reason == std::errc::no_space_on_device)
-        return "原因：存储空间已满。";
-    if (reason == std::errc::file_too_large)
-        return "原因：下面这个文件远大于游戏所写的同类文件。";
+    for (const auto& [code, text] : reasonTexts)
+        if (reason && reason == code)
+            return text;
     return nullptr;
 }
 
