@@ -114,6 +114,24 @@ std::optional<Place> Reach(int folder, const Path& relative) {
     return place;
 }
 
+EntryKind KindOfMode(mode_t mode) {
+    if (S_ISLNK(mode))
+        return EntryKind::Link;
+    if (S_ISDIR(mode))
+        return EntryKind::Folder;
+    return S_ISREG(mode) ? EntryKind::File : EntryKind::Other;
+}
+
+EntryKind KindBeneath(int folder, const Path& relative) {
+    if (relative == ".")
+        return EntryKind::Folder;
+    const std::optional<Place> place = Reach(folder, relative);
+    struct stat status {};
+    if (!place || fstatat(place->folder.Get(), place->name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+        return EntryKind::None;
+    return KindOfMode(status.st_mode);
+}
+
 std::optional<Obstacle> FindObstacle(int folder, const Path& relative, bool wantsFolder) {
     std::vector<Path> names;
     for (const Path& name : relative)

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <sys/types.h>
 
 #include "platform/device/Files.h"
 
@@ -28,6 +29,13 @@ struct Place {
 
 /// Where the path leads, or nothing, with errno set, when that cannot be reached without a link or outside the folder.
 std::optional<Place> Reach(int folder, const Path& relative);
+
+/// What an entry's mode says that it is, a link taken as itself.
+EntryKind KindOfMode(mode_t mode);
+
+/// What stands at the path below the folder; "." is the folder itself. What cannot be reached without a link on the
+/// way, or outside the folder, is not there.
+EntryKind KindBeneath(int folder, const Path& relative);
 
 /// Asks once, on the folder that the game holds, whether the system opens a path beneath a folder in one step, and
 /// keeps every later OpenBeneath to the way that works. A sandbox may refuse that call, or an older system its flags,

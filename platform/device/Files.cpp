@@ -128,14 +128,6 @@ Place Find(const FolderLock& lock, const Path& full, const Path& relative, const
     return std::move(*place);
 }
 
-EntryKind KindOfMode(mode_t mode) {
-    if (S_ISLNK(mode))
-        return EntryKind::Link;
-    if (S_ISDIR(mode))
-        return EntryKind::Folder;
-    return S_ISREG(mode) ? EntryKind::File : EntryKind::Other;
-}
-
 /// The names in an open folder, which it takes.
 std::vector<std::string> NamesIn(int folder, const Path& path) {
     DIR* const listing = fdopendir(folder);
@@ -241,16 +233,9 @@ FileDescriptor InstalledFiles::OpenToRead(const Path& file) const { return OpenR
 DiskFiles::DiskFiles(const FolderLock& lock) : lock_(std::make_shared<FolderLock>(lock)) {}
 
 EntryKind DiskFiles::KindOf(const Path& path) {
+    if (const std::optional<Path> relative = Beneath(path))
+        return KindBeneath(lock_->Descriptor(), *relative);
     struct stat status {};
-    if (const std::optional<Path> relative = Beneath(path)) {
-        if (*relative == ".")
-            return EntryKind::Folder;
-        // What cannot be reached without a link on the way is not in the folder.
-        const std::optional<Place> place = Reach(lock_->Descriptor(), *relative);
-        if (!place || fstatat(place->folder.Get(), place->name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
-            return EntryKind::None;
-        return KindOfMode(status.st_mode);
-    }
     if (lstat(path.c_str(), &status) != 0)
         return EntryKind::None;
     return KindOfMode(status.st_mode);

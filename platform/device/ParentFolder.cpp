@@ -22,8 +22,6 @@ namespace {
     throw FileError(fmt::format("cannot {} {}: it is not a regular file", action, path.string()));
 }
 
-Path FolderPart(const Path& relative) { return relative.has_parent_path() ? relative.parent_path() : Path("."); }
-
 } // namespace
 
 std::optional<ParentFolder> ParentFolder::Of(const FolderLock& lock) {
@@ -40,17 +38,7 @@ std::optional<ParentFolder> ParentFolder::Of(const FolderLock& lock) {
     return ParentFolder(path, std::move(folder));
 }
 
-EntryKind ParentFolder::KindOf(const Path& relative) const {
-    const FileDescriptor folder(OpenBeneath(folder_.Get(), FolderPart(relative), O_PATH | O_DIRECTORY));
-    struct stat status {};
-    if (folder.Get() < 0 || fstatat(folder.Get(), relative.filename().c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
-        return EntryKind::None;
-    if (S_ISLNK(status.st_mode))
-        return EntryKind::Link;
-    if (S_ISDIR(status.st_mode))
-        return EntryKind::Folder;
-    return S_ISREG(status.st_mode) ? EntryKind::File : EntryKind::Other;
-}
+EntryKind ParentFolder::KindOf(const Path& relative) const { return KindBeneath(folder_.Get(), relative); }
 
 std::string ParentFolder::ReadOwnFileUpTo(const Path& relative, std::size_t limit) const {
     const Path path = PathOf(relative);
@@ -69,19 +57,18 @@ std::string ParentFolder::ReadOwnFileUpTo(const Path& relative, std::size_t limi
 
 void ParentFolder::RemoveFile(const Path& relative) const {
     const Path path = PathOf(relative);
-    const FileDescriptor folder(OpenBeneath(folder_.Get(), FolderPart(relative), O_PATH | O_DIRECTORY));
-    if (folder.Get() < 0)
+    const std::optional<Place> place = Reach(folder_.Get(), relative);
+    if (!place)
         Fail("remove", path);
-    const std::string name = relative.filename();
     struct stat status {};
-    if (fstatat(folder.Get(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+    if (fstatat(place->folder.Get(), place->name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
         if (errno == ENOENT)
             return;
         Fail("remove", path);
     }
     if (!S_ISREG(status.st_mode))
         FailAsNoFile("remove", path);
-    if (unlinkat(folder.Get(), name.c_str(), 0) != 0 && errno != ENOENT)
+    if (unlinkat(place->folder.Get(), place->name.c_str(), 0) != 0 && errno != ENOENT)
         Fail("remove", path);
 }
 

@@ -34,9 +34,6 @@ public:
 private:
     ParentFolder(Path path, FileDescriptor folder) : path_(std::move(path)), folder_(std::move(folder)) {}
 
-    /// The folder that holds the path's last name, opened for looking only.
-    FileDescriptor FolderOf(const Path& relative, const char* action) const;
-
     Path path_;
     FileDescriptor folder_;
 };
