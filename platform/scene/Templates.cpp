@@ -122,10 +122,11 @@ void Templates::BuildEvery(Node& holder) {
     // Read first, so that a fault in it is blamed on it, and not on the first template that has a style.
     blueprints_.Palette();
     for (const std::string& path : TemplateName::All())
-        if (!assets_.HasTemplate(path))
-            throw FatalError(fmt::format("the game opens the template \"{}\", but there is no {}", path,
-                                         assets_.Locate(Assets::TemplateFile(path)).string()),
-                             FatalError::Cause::Installation, assets_.Locate(Assets::TemplateFile(path)).string());
+        if (!assets_.HasTemplate(path)) {
+            const std::string file = assets_.Locate(Assets::TemplateFile(path)).string();
+            throw FatalError(fmt::format("the game opens the template \"{}\", but there is no {}", path, file),
+                             FatalError::Cause::Installation, file);
+        }
     for (const std::string& path : assets_.ResourcesIn("templates", ".xml"))
         BuildFile(path, holder, true);
     for (const std::string& scene : assets_.ResourcesIn("scenes", ".xml"))
